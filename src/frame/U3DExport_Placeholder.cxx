@@ -1,0 +1,1 @@
+namespace quelt { namespace internal { int U3DExportPlaceholder = 0; } }
