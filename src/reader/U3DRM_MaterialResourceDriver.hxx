@@ -2,6 +2,9 @@
 #define QUELTU3D_U3DRM_MATERIALRESOURCEDRIVER_HXX
 
 #include <U3DRM_BaseDriver.hxx>
+#include <U3DRM_PlainReader.hxx>
+
+#include <array>
 
 namespace quelt {
 namespace internal {
@@ -14,6 +17,10 @@ public:
                U3DRM_DriverContext& context) const override;
 
     boost::intrusive_ptr<U3DSchema_BaseEntity> CreateEntity() override;
+
+private:
+    // A colour as three floats: red, green, blue.
+    static std::array<float, 3> ReadColor(U3DRM_PlainReader& reader);
 };
 
 } // namespace internal

@@ -2,6 +2,8 @@
 #define QUELTU3D_U3DRM_SHADINGMODIFIERDRIVER_HXX
 
 #include <U3DRM_BaseDriver.hxx>
+#include <U3DRM_PlainReader.hxx>
+#include <U3DSchema_ShadingModifier.hxx>
 
 namespace quelt {
 namespace internal {
@@ -14,6 +16,9 @@ public:
                U3DRM_DriverContext& context) const override;
 
     boost::intrusive_ptr<U3DSchema_BaseEntity> CreateEntity() override;
+
+private:
+    static void ReadShaderLists(U3DRM_PlainReader& reader, U3DSchema_ShadingModifier& modifier);
 };
 
 } // namespace internal
