@@ -4,6 +4,9 @@
 #include <IFXBitStreamEncoder.hxx>
 #include <U3DBase_Model.hxx>
 #include <U3DRM_Parser.hxx>
+#include <U3DTestBlockBuilder.hxx>
+#include <U3DTestBlockTypes.hxx>
+#include <U3DTestFileBuilder.hxx>
 
 #include <Base_ByteView.hxx>
 
@@ -19,36 +22,10 @@
 
 namespace {
 
+namespace test = quelt::test;
 using quelt::Base_ByteView;
 using quelt::internal::U3DBase_Model;
 using quelt::internal::U3DRM_Parser;
-
-void AppendU32(std::vector<std::uint8_t>& bytes, std::uint32_t value)
-{
-    for (int shift = 0; shift < 32; shift += 8) {
-        bytes.push_back(std::uint8_t(value >> shift));
-    }
-}
-
-void AppendBlock(std::vector<std::uint8_t>& file, std::uint32_t type, const std::vector<std::uint8_t>& data,
-                 std::size_t dataSize)
-{
-    AppendU32(file, type);
-    AppendU32(file, std::uint32_t(dataSize));
-    AppendU32(file, 0);
-    file.insert(file.end(), data.begin(), data.end());
-}
-
-std::vector<std::uint8_t> FileHeaderData()
-{
-    IFXBitStreamEncoder encoder;
-    encoder.WriteU32(0);   // versions
-    encoder.WriteU32(0);   // profile
-    encoder.WriteU32(36);  // declaration size
-    encoder.WriteU64(0);   // file size, not read
-    encoder.WriteU32(106); // UTF-8
-    return encoder.Finish();
-}
 
 // A grid of side x side positions with a normal each, two triangles per cell, its faces written
 // `layers` times over. With more than 16382 positions every index is a plain value in the coded
@@ -59,7 +36,8 @@ std::vector<std::uint8_t> GridMeshFile(std::uint32_t side, std::uint32_t layers,
     const std::uint32_t cells = (side - 1) * (side - 1);
     faceCount = 2 * cells * layers;
 
-    IFXBitStreamEncoder encoder;
+    test::U3DTestBlockBuilder builder;
+    IFXBitStreamEncoder& encoder = builder.Encoder();
     encoder.Reserve(std::size_t(faceCount) * 26 + std::size_t(positionCount) * 24 + 64);
     encoder.WriteString("grid");
     encoder.WriteU32(0);
@@ -101,15 +79,7 @@ std::vector<std::uint8_t> GridMeshFile(std::uint32_t side, std::uint32_t layers,
             }
         }
     }
-    std::size_t meshSize = 0;
-    const std::vector<std::uint8_t> meshData = encoder.Finish(meshSize);
-
-    std::vector<std::uint8_t> file;
-    file.reserve(meshData.size() + 64);
-    const std::vector<std::uint8_t> header = FileHeaderData();
-    AppendBlock(file, 0x00443355, header, header.size());
-    AppendBlock(file, 0xFFFFFF3B, meshData, meshSize);
-    return file;
+    return test::U3DTestFileBuilder().Add(builder.Build(test::U3DTestBlockTypes::CLODBaseMeshContinuation)).Bytes();
 }
 
 long StatusKilobytes(const char* field)
