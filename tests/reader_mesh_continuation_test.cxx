@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct MeshSpec
     std::vector<std::array<float, 3>> positions, normals;
     std::vector<std::array<float, 4>> diffuseColors, specularColors, textureCoords;
     std::vector<Face> faces;
+    std::optional<std::uint32_t> faceCount; // the count written, when it is not the number of faces
 };
 
 template <std::size_t N>
@@ -63,7 +65,7 @@ std::vector<std::uint8_t> MeshBlock(const MeshSpec& mesh)
     IFXBitStreamEncoder encoder;
     encoder.WriteString(mesh.name);
     encoder.WriteU32(0);
-    encoder.WriteU32(std::uint32_t(mesh.faces.size()));
+    encoder.WriteU32(mesh.faceCount.value_or(std::uint32_t(mesh.faces.size())));
     encoder.WriteU32(std::uint32_t(mesh.positions.size()));
     encoder.WriteU32(std::uint32_t(mesh.normals.size()));
     encoder.WriteU32(std::uint32_t(mesh.diffuseColors.size()));
@@ -274,6 +276,29 @@ TEST(ReaderMeshContinuationTest, HugeCountsInADamagedBlockStopAtTheEndOfItsData)
         // The faces of a damaged block are bounded by the bits of its data, and so is their storage.
         EXPECT_LE(data.faces.capacity(), 8 * block.size());
         EXPECT_EQ(bench.model->entities.size(), 1u);
+    }
+}
+
+TEST(ReaderMeshContinuationTest, FacesOfAOnePositionMeshAreBoundedByTheBitsOfTheData)
+{
+    // Over a single position a face costs a tiny fraction of a bit, so the coder's position alone
+    // would let a block that claims two billion faces make millions of them from a few bytes.
+    MeshSpec mesh;
+    mesh.positions = Vectors<3>(1, 0.0f);
+    mesh.faces.assign(100000, Face{});
+    mesh.faceCount = 2000000000u;
+    const std::vector<std::uint8_t> block = MeshBlock(mesh);
+    ASSERT_LT(block.size(), 200u);
+
+    testing::DriverTestBench bench;
+    internal::U3DRM_CLODBaseMeshContinuationDriver driver;
+    auto continuation = bench.Paste<U3DSchema_CLODBaseMeshContinuation>(driver, block);
+
+    const auto& faces = continuation->data->faces;
+    EXPECT_GT(faces.size(), 0u);
+    EXPECT_LE(faces.size(), 8 * block.size());
+    for (const auto& face : faces) {
+        EXPECT_EQ(face->shadingId, 0u);
     }
 }
 
