@@ -10,6 +10,8 @@
 #include <U3DSchema_BaseMeshDescription.hxx>
 #include <U3DSchema_CLODBaseMeshContinuation.hxx>
 
+#include <Base_ProgressStatus.hxx>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -300,6 +302,33 @@ TEST(ReaderMeshContinuationTest, FacesOfAOnePositionMeshAreBoundedByTheBitsOfThe
     for (const auto& face : faces) {
         EXPECT_EQ(face->shadingId, 0u);
     }
+}
+
+class ProgressValues : public Base_ProgressStatus::Observer
+{
+public:
+    void ChangedValue(Base_ProgressStatus& status) override { values.push_back(status.Value()); }
+    std::vector<double> values;
+};
+
+TEST(ReaderMeshContinuationTest, ArraysTakeAFifthOfTheProgressAndEachFaceAStepOfTheRest)
+{
+    MeshSpec mesh;
+    mesh.positions = Vectors<3>(3, 0.0f);
+    mesh.faces.assign(8, Face{});
+    testing::DriverTestBench bench;
+    ProgressValues observer;
+    bench.context.progressStatus.Register(observer);
+    internal::U3DRM_CLODBaseMeshContinuationDriver driver;
+    bench.Paste<U3DSchema_CLODBaseMeshContinuation>(driver, MeshBlock(mesh));
+
+    // 20 after the arrays, then 80 / 8 for every face.
+    const std::vector<double> expected = {20, 30, 40, 50, 60, 70, 80, 90, 100};
+    ASSERT_EQ(observer.values.size(), expected.size());
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        EXPECT_NEAR(observer.values[index], expected[index], 1e-4) << "value " << index;
+    }
+    bench.context.progressStatus.Unregister(observer);
 }
 
 } // namespace
