@@ -12,7 +12,12 @@
 #include <U3DSchema_ModelNode.hxx>
 #include <U3DSchema_ShadingModifier.hxx>
 
+#include <BaseError_UnexpectedFormat.hxx>
+#include <BaseError_UnsupportedVersion.hxx>
+
 #include <gtest/gtest.h>
+
+#include <random>
 
 #include <fstream>
 #include <iterator>
@@ -145,4 +150,30 @@ TEST(ReaderCorpus, ProgressiveMeshAtTopLevelFailsWithoutError)
     ParseOutcome outcome = ParseBytes(LoadCorpusFile("box.u3d"));
     EXPECT_FALSE(outcome.result);
     EXPECT_TRUE(outcome.model->entities.empty());
+}
+
+// Damaged copies of the real files (bytes changed, files cut short) either parse or raise one
+// of the two format errors; the sanitizer build checks that nothing is read outside them.
+TEST(ReaderCorpus, DamagedFilesParseOrFailCleanly)
+{
+    std::mt19937 random(20261226);
+    for (const char* file : {"box_base.u3d", "shading2_base.u3d", "pointset.u3d"}) {
+        const Bytes original = LoadCorpusFile(file);
+        ASSERT_FALSE(original.empty());
+        for (int round = 0; round < 300; ++round) {
+            Bytes damaged = original;
+            const int changes = 1 + int(random() % 8);
+            for (int k = 0; k < changes; ++k) {
+                damaged[random() % damaged.size()] = std::uint8_t(random());
+            }
+            if (round % 4 == 0) {
+                damaged.resize(random() % damaged.size());
+            }
+            try {
+                ParseBytes(damaged);
+            } catch (const BaseError_UnexpectedFormat&) {
+            } catch (const BaseError_UnsupportedVersion&) {
+            }
+        }
+    }
 }
