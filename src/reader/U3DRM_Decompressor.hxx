@@ -5,6 +5,7 @@
 #include <Base_ByteView.hxx>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // The decoder's internal steps are called directly and inlined within the library.
