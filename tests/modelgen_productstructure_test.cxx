@@ -1,5 +1,6 @@
 #include <ModelGenTestEntities.hxx>
 
+#include <U3DModelG_Helper.hxx>
 #include <U3DModelG_PolyRepresentationProvider.hxx>
 #include <U3DModelG_ProductStructureConverter.hxx>
 #include <U3DModelG_ProductStructureVisitorWithConverter.hxx>
@@ -33,11 +34,12 @@ ModelData_Model Convert(const U3DBase_Model& decoded, double lengthScale = 1.0)
     return converter.Model();
 }
 
-U3DBase_Model Bound(std::initializer_list<boost::intrusive_ptr<U3DSchema_BaseEntity>> entities)
+// Released as the reader releases its decoded model, which breaks the parent cycles of a file.
+std::shared_ptr<U3DBase_Model> Bound(std::initializer_list<boost::intrusive_ptr<U3DSchema_BaseEntity>> entities)
 {
-    U3DBase_Model model;
+    std::shared_ptr<U3DBase_Model> model(new U3DBase_Model(), &U3DModelG_Helper::DeleteDecodedModel);
     for (const auto& entity : entities) {
-        model.Bind(entity);
+        model->Bind(entity);
     }
     return model;
 }
@@ -102,7 +104,7 @@ TEST(U3DModelG_ProductStructureConverter, PlacesNodesWithTheirMatricesAndScalesO
     auto part = ModelNode("P");
     AddParent(*part, a, Translation(0, 500, 0));
     auto loose = ModelNode("loose"); // no parent entry: identity under the root
-    const ModelData_Model model = Convert(Bound({a, part, loose}), 0.001);
+    const ModelData_Model model = Convert(*Bound({a, part, loose}), 0.001);
 
     const ModelData_Assembly root = SingleRoot(model);
     ASSERT_EQ(root.NumberOfInstances(), 2u);
@@ -135,7 +137,7 @@ TEST(U3DModelG_ProductStructureConverter, NamesPartsUpToTheirFirstZeroByteAndKee
     AddParent(*part, a);
     auto twin = Group("G"); // two groups of one name make two assemblies
     auto twin2 = Group("G");
-    const ModelData_Model model = Convert(Bound({a, part, twin, twin2}));
+    const ModelData_Model model = Convert(*Bound({a, part, twin, twin2}));
     const ModelData_Assembly root = SingleRoot(model);
     ASSERT_EQ(root.NumberOfInstances(), 3u);
     EXPECT_EQ(root.Instances()[0].Name().Length(), 3u);
@@ -158,7 +160,7 @@ TEST(U3DModelG_ProductStructureConverter, AppearanceComesFromTheFirstResolvedSha
     auto p3 = ModelNode("p3"); // a second material named M: the values of the first
     Shade(*p3, {Shader(sameName)});
     auto p4 = ModelNode("p4"); // no shading modifier
-    const ModelData_Model model = Convert(Bound({p1, p2, p3, p4}));
+    const ModelData_Model model = Convert(*Bound({p1, p2, p3, p4}));
     const ModelData_Assembly root = SingleRoot(model);
     ASSERT_EQ(root.NumberOfInstances(), 4u);
 
@@ -190,7 +192,7 @@ TEST(U3DModelG_ProductStructureConverter, GivesARepresentationOnlyForAResolvedBa
     auto withoutMesh = ModelNode("without");
     withoutMesh->resource->baseMesh = Base_String("mesh");
     Shade(*withoutMesh, {Shader(Material("M", 1))});
-    const ModelData_Model model = Convert(Bound({withMesh, withoutMesh}), 2.5);
+    const ModelData_Model model = Convert(*Bound({withMesh, withoutMesh}), 2.5);
     const ModelData_Assembly root = SingleRoot(model);
     ASSERT_EQ(root.NumberOfInstances(), 2u);
 
@@ -216,7 +218,7 @@ TEST(U3DModelG_ProductStructureConverter, ANodeUnderTwoParentsIsPlacedOncePerPar
     AddParent(*shared, b, Translation(2, 0, 0));
     AddParent(*shared, a, Translation(3, 0, 0));
     AddParent(*part, shared);
-    const ModelData_Model model = Convert(Bound({a, b, shared, part}));
+    const ModelData_Model model = Convert(*Bound({a, b, shared, part}));
     const std::vector<std::string> expected = {"A:A", " S:S", "  P:P", " S:S", "  P:P", "B:B", " S:S", "  P:P"};
     EXPECT_EQ(OutlineOf(model), expected);
     const ModelData_Assembly assemblyA = ModelData_Assembly::Cast(SingleRoot(model).Instances()[0].Reference());
@@ -246,7 +248,7 @@ TEST(U3DModelG_ProductStructureConverter, ParentCyclesEndTheWalkAndLeaveNoCycleI
     AddParent(*self, r);
     AddParent(*island1, island2);
     AddParent(*island2, island1);
-    const ModelData_Model model = Convert(Bound({r, q, x, p, self, island1, island2}));
+    const ModelData_Model model = Convert(*Bound({r, q, x, p, self, island1, island2}));
 
     // From the root: R, X, P, whose child X is on the path and is not entered; self, which is its own
     // parent (not entered again); then Q and P, met a second time: placed under Q, not walked again.
