@@ -1,0 +1,115 @@
+#ifndef QUELTIFX_IFXBITSTREAMENCODER_HXX
+#define QUELTIFX_IFXBITSTREAMENCODER_HXX
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// Writes the data of one U3D block: plain little-endian values, least significant bit first, and
+// values coded with the adaptive arithmetic coder in numbered contexts. Every operation has a
+// matching read of the block decoder, and a block written with a sequence of operations reads
+// back with the same sequence.
+//
+// Contexts: 0 is static with 256 symbols; 1 to 1023 are dynamic (adaptive, with an escape to
+// plain values); 1024 + n (n from 1 to 16382) is static with n equally likely symbols; context 0
+// and every context above 17406 carry compressed values as plain values. Context8 (1280) carries
+// plain bytes once the coder has left its initial interval.
+//
+// Operations that cannot write what they are given return false and write nothing; apart from
+// std::bad_alloc no exception leaves this class.
+class IFXBitStreamEncoder
+{
+public:
+    static constexpr std::uint32_t ContextZero = 0;
+    static constexpr std::uint32_t DynamicContextFirst = 1;
+    static constexpr std::uint32_t DynamicContextLast = 1023;
+    static constexpr std::uint32_t StaticContextBase = 1024;
+    static constexpr std::uint32_t StaticContextLast = 17406;
+    static constexpr std::uint32_t Context8 = 1280;
+    static constexpr std::uint32_t EscapeSymbol = 0;
+    static constexpr std::uint32_t HistogramGrowth = 32;
+    static constexpr std::uint32_t HistogramLimit = 8191;
+    static constexpr std::uint32_t MaxRecordedSymbol = 65534;
+    static constexpr std::size_t MaxStringLength = 0xFFFF;
+
+    IFXBitStreamEncoder();
+
+    // Starts a new block: no data, coder in its initial state, no dynamic contexts.
+    void Reset();
+
+    // Reserves room for a block of about this many bytes.
+    void Reserve(std::size_t byteCount);
+
+    void WriteU8(std::uint8_t value);
+    void WriteU16(std::uint16_t value);
+    void WriteU32(std::uint32_t value);
+    void WriteI32(std::int32_t value);
+    void WriteF32(float value);
+    void WriteU64(std::uint64_t value);
+
+    // A U16 length followed by the bytes; false for more than 65535 bytes.
+    bool WriteString(std::string_view bytes);
+
+    // A value in a context, as the decoder reads it with the same context and width. False when
+    // a static context cannot hold the value (value >= context - 1024, or context 1024).
+    bool WriteCompressedU32(std::uint32_t context, std::uint32_t value);
+    bool WriteCompressedU16(std::uint32_t context, std::uint16_t value);
+    bool WriteCompressedU8(std::uint32_t context, std::uint8_t value);
+
+    // One symbol of the arithmetic coder: 1 to the size of a static context, or for a dynamic
+    // context the escape (0) or a symbol its histogram holds. False when the symbol has no code.
+    bool WriteSymbol(std::uint32_t context, std::uint32_t symbol);
+
+    bool IsCoderInInitialState() const noexcept { return m_low == 0 && m_high == 0xFFFF && m_pending == 0; }
+    bool HasCodedSymbols() const noexcept { return m_hasCodedSymbols; }
+    std::uint64_t BitCount() const noexcept { return m_bitCount; }
+
+    // Ends the block: flushes the coder when a symbol was coded, and returns the data padded with
+    // zero bytes to a multiple of 4. dataSize receives the block's data size without the padding.
+    // The encoder is reset afterwards.
+    std::vector<std::uint8_t> Finish(std::size_t& dataSize);
+    std::vector<std::uint8_t> Finish();
+
+private:
+    struct Histogram
+    {
+        std::vector<std::uint16_t> counts;
+        std::vector<std::uint16_t> cumulative; // cumulative[i] = sum of counts[j], j >= i
+    };
+
+    static bool IsDynamic(std::uint32_t context) noexcept
+    {
+        return context >= DynamicContextFirst && context <= DynamicContextLast;
+    }
+
+    void WritePlainByte(std::uint32_t byte);
+    void WritePlainValue(std::uint32_t value, unsigned byteCount);
+    bool WriteCompressedValue(std::uint32_t context, std::uint32_t value, unsigned byteCount);
+    void EncodeStatic(std::uint32_t symbol, std::uint32_t total);
+    void EncodeDynamic(std::uint32_t context, std::uint32_t symbol);
+    void EncodeInterval(std::uint32_t below, std::uint32_t frequency, std::uint32_t total);
+    void PutBits(std::uint32_t bits, unsigned count);
+    void PutRepeatedBit(std::uint32_t bit, std::uint64_t count);
+    void FlushCoder();
+    bool HoldsSymbol(std::uint32_t context, std::uint32_t symbol) const noexcept;
+    const Histogram* FindHistogram(std::uint32_t context) const noexcept;
+    void UpdateHistogram(std::uint32_t symbol, std::uint32_t context);
+
+    std::vector<std::uint8_t> m_bytes; // whole bytes put so far, m_byteCount of them in use
+    std::size_t m_byteCount = 0;
+    std::uint64_t m_bitBuffer = 0;     // bits not yet stored, the first at bit 0
+    unsigned m_bufferedBits = 0;
+    std::uint64_t m_bitCount = 0;
+
+    std::uint32_t m_low = 0;
+    std::uint32_t m_high = 0xFFFF;
+    std::uint64_t m_pending = 0;       // deferred underflow bits
+    bool m_hasCodedSymbols = false;
+
+    std::vector<Histogram> m_histograms;
+    std::array<std::uint16_t, DynamicContextLast + 1> m_contextSlots{};
+};
+
+#endif

@@ -1,0 +1,387 @@
+#include <IFXBitStreamEncoder.hxx>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+struct ReversedBytes
+{
+    std::uint8_t value[256];
+
+    constexpr ReversedBytes() : value()
+    {
+        for (unsigned i = 0; i < 256; ++i) {
+            unsigned reversed = 0;
+            for (unsigned bit = 0; bit < 8; ++bit) {
+                reversed |= ((i >> bit) & 1u) << (7 - bit);
+            }
+            value[i] = std::uint8_t(reversed);
+        }
+    }
+};
+
+constexpr ReversedBytes theReversedBytes;
+
+inline std::uint32_t Reverse8(std::uint32_t byte) noexcept
+{
+    return theReversedBytes.value[byte & 0xFF];
+}
+
+inline std::uint32_t Reverse16(std::uint32_t bits) noexcept
+{
+    return (Reverse8(bits) << 8) | Reverse8(bits >> 8);
+}
+
+inline unsigned EqualLeadingBits(std::uint32_t a, std::uint32_t b) noexcept
+{
+    const std::uint32_t difference = (a ^ b) & 0xFFFF;
+    return difference == 0 ? 16u : unsigned(__builtin_clz(difference)) - 16u;
+}
+
+} // namespace
+
+IFXBitStreamEncoder::IFXBitStreamEncoder() = default;
+
+void IFXBitStreamEncoder::Reset()
+{
+    m_byteCount = 0;
+    m_bitBuffer = 0;
+    m_bufferedBits = 0;
+    m_bitCount = 0;
+    m_low = 0;
+    m_high = 0xFFFF;
+    m_pending = 0;
+    m_hasCodedSymbols = false;
+    m_histograms.clear();
+    m_contextSlots.fill(0);
+}
+
+void IFXBitStreamEncoder::Reserve(std::size_t byteCount)
+{
+    if (m_bytes.size() < byteCount) {
+        m_bytes.resize(byteCount);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bit sink
+
+void IFXBitStreamEncoder::PutBits(std::uint32_t bits, unsigned count)
+{
+    if (count < 32) {
+        bits &= (1u << count) - 1u;
+    }
+    m_bitBuffer |= std::uint64_t(bits) << m_bufferedBits;
+    m_bufferedBits += count;
+    m_bitCount += count;
+    if (m_bufferedBits >= 32) {
+        if (m_byteCount + 4 > m_bytes.size()) {
+            m_bytes.resize(std::max<std::size_t>(64, 2 * m_bytes.size()));
+        }
+        std::uint8_t* out = m_bytes.data() + m_byteCount;
+        const std::uint32_t word = std::uint32_t(m_bitBuffer);
+        out[0] = std::uint8_t(word);
+        out[1] = std::uint8_t(word >> 8);
+        out[2] = std::uint8_t(word >> 16);
+        out[3] = std::uint8_t(word >> 24);
+        m_byteCount += 4;
+        m_bitBuffer >>= 32;
+        m_bufferedBits -= 32;
+    }
+}
+
+void IFXBitStreamEncoder::PutRepeatedBit(std::uint32_t bit, std::uint64_t count)
+{
+    const std::uint32_t pattern = bit != 0 ? 0xFFFFFFFFu : 0u;
+    for (; count >= 32; count -= 32) {
+        PutBits(pattern, 32);
+    }
+    if (count > 0) {
+        PutBits(pattern, unsigned(count));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Plain values
+
+void IFXBitStreamEncoder::WritePlainByte(std::uint32_t byte)
+{
+    if (IsCoderInInitialState()) {
+        PutBits(byte & 0xFF, 8);
+    } else {
+        EncodeStatic(Reverse8(byte) + 1, 256);
+    }
+}
+
+void IFXBitStreamEncoder::WritePlainValue(std::uint32_t value, unsigned byteCount)
+{
+    if (IsCoderInInitialState()) {
+        // Raw bytes leave the coder untouched, so the whole value goes out as one field.
+        PutBits(value, 8 * byteCount);
+        return;
+    }
+    for (unsigned i = 0; i < byteCount; ++i) {
+        WritePlainByte(value >> (8 * i));
+    }
+}
+
+void IFXBitStreamEncoder::WriteU8(std::uint8_t value)
+{
+    WritePlainValue(value, 1);
+}
+
+void IFXBitStreamEncoder::WriteU16(std::uint16_t value)
+{
+    WritePlainValue(value, 2);
+}
+
+void IFXBitStreamEncoder::WriteU32(std::uint32_t value)
+{
+    WritePlainValue(value, 4);
+}
+
+void IFXBitStreamEncoder::WriteI32(std::int32_t value)
+{
+    WritePlainValue(std::uint32_t(value), 4);
+}
+
+void IFXBitStreamEncoder::WriteF32(float value)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    WritePlainValue(bits, 4);
+}
+
+void IFXBitStreamEncoder::WriteU64(std::uint64_t value)
+{
+    WritePlainValue(std::uint32_t(value), 4);
+    WritePlainValue(std::uint32_t(value >> 32), 4);
+}
+
+bool IFXBitStreamEncoder::WriteString(std::string_view bytes)
+{
+    if (bytes.size() > MaxStringLength) {
+        return false;
+    }
+    WriteU16(std::uint16_t(bytes.size()));
+    for (const char c : bytes) {
+        WritePlainByte(std::uint8_t(c));
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Compressed values and symbols
+
+bool IFXBitStreamEncoder::WriteCompressedValue(std::uint32_t context, std::uint32_t value, unsigned byteCount)
+{
+    if (context == ContextZero || context > StaticContextLast) {
+        WritePlainValue(value, byteCount);
+        return true;
+    }
+    if (context >= StaticContextBase) {
+        const std::uint32_t total = context - StaticContextBase;
+        if (value >= total) {
+            return false;
+        }
+        EncodeStatic(value + 1, total);
+        return true;
+    }
+    const std::uint32_t symbol = value + 1; // 0xFFFFFFFF wraps to the escape
+    if (symbol != EscapeSymbol && HoldsSymbol(context, symbol)) {
+        EncodeDynamic(context, symbol);
+        return true;
+    }
+    EncodeDynamic(context, EscapeSymbol);
+    WritePlainValue(value, byteCount);
+    UpdateHistogram(symbol, context);
+    return true;
+}
+
+bool IFXBitStreamEncoder::WriteCompressedU32(std::uint32_t context, std::uint32_t value)
+{
+    return WriteCompressedValue(context, value, 4);
+}
+
+bool IFXBitStreamEncoder::WriteCompressedU16(std::uint32_t context, std::uint16_t value)
+{
+    return WriteCompressedValue(context, value, 2);
+}
+
+bool IFXBitStreamEncoder::WriteCompressedU8(std::uint32_t context, std::uint8_t value)
+{
+    return WriteCompressedValue(context, value, 1);
+}
+
+bool IFXBitStreamEncoder::WriteSymbol(std::uint32_t context, std::uint32_t symbol)
+{
+    if (IsDynamic(context)) {
+        if (symbol != EscapeSymbol && !HoldsSymbol(context, symbol)) {
+            return false;
+        }
+        EncodeDynamic(context, symbol);
+        return true;
+    }
+    std::uint32_t total = 256;
+    if (context != ContextZero) {
+        if (context <= StaticContextBase || context > StaticContextLast) {
+            return false;
+        }
+        total = context - StaticContextBase;
+    }
+    if (symbol < 1 || symbol > total) {
+        return false;
+    }
+    EncodeStatic(symbol, total);
+    return true;
+}
+
+void IFXBitStreamEncoder::EncodeStatic(std::uint32_t symbol, std::uint32_t total)
+{
+    EncodeInterval(symbol - 1, 1, total);
+}
+
+void IFXBitStreamEncoder::EncodeDynamic(std::uint32_t context, std::uint32_t symbol)
+{
+    std::uint32_t below = 0;
+    std::uint32_t frequency = 1;
+    std::uint32_t total = 1;
+    if (const Histogram* histogram = FindHistogram(context)) {
+        total = histogram->cumulative[0];
+        below = total - histogram->cumulative[symbol];
+        frequency = histogram->counts[symbol];
+    }
+    UpdateHistogram(symbol, context);
+    EncodeInterval(below, frequency, total);
+}
+
+void IFXBitStreamEncoder::EncodeInterval(std::uint32_t below, std::uint32_t frequency, std::uint32_t total)
+{
+    m_hasCodedSymbols = true;
+    const std::uint32_t range = m_high - m_low + 1;
+    std::uint32_t newHigh = (m_low + ((below + frequency) * range) / total - 1) & 0xFFFF;
+    std::uint32_t newLow = (m_low + (below * range) / total) & 0xFFFF;
+
+    const unsigned settled = EqualLeadingBits(newLow, newHigh);
+    if (settled > 0) {
+        // The settled bits leave most significant first; the pending underflow bits follow the
+        // first of them as its complement.
+        const std::uint32_t first = newHigh >> 15;
+        PutBits(first, 1);
+        PutRepeatedBit(first ^ 1u, m_pending);
+        m_pending = 0;
+        if (settled > 1) {
+            PutBits(Reverse16(newHigh) >> 1, settled - 1);
+        }
+        newLow = (newLow << settled) & 0xFFFF;
+        newHigh = ((newHigh << settled) | ((1u << settled) - 1u)) & 0xFFFF;
+    }
+    while ((newLow & 0x4000) != 0 && (newHigh & 0x4000) == 0) {
+        newLow = (newLow & 0x3FFF) << 1;
+        newHigh = ((newHigh & 0x3FFF) << 1) | 0x8001;
+        ++m_pending;
+    }
+    m_low = newLow;
+    m_high = newHigh;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dynamic contexts
+
+const IFXBitStreamEncoder::Histogram* IFXBitStreamEncoder::FindHistogram(std::uint32_t context) const noexcept
+{
+    if (!IsDynamic(context)) {
+        return nullptr;
+    }
+    const std::uint16_t slot = m_contextSlots[context];
+    return slot == 0 ? nullptr : &m_histograms[slot - 1];
+}
+
+bool IFXBitStreamEncoder::HoldsSymbol(std::uint32_t context, std::uint32_t symbol) const noexcept
+{
+    const Histogram* histogram = FindHistogram(context);
+    return histogram != nullptr && symbol < histogram->counts.size() && histogram->counts[symbol] > 0;
+}
+
+void IFXBitStreamEncoder::UpdateHistogram(std::uint32_t symbol, std::uint32_t context)
+{
+    if (!IsDynamic(context) || symbol > MaxRecordedSymbol) {
+        return;
+    }
+    const bool isNew = m_contextSlots[context] == 0;
+    if (isNew) {
+        m_histograms.emplace_back();
+        m_contextSlots[context] = std::uint16_t(m_histograms.size());
+    }
+    Histogram& histogram = m_histograms[m_contextSlots[context] - 1];
+    if (histogram.counts.size() <= symbol) {
+        const std::size_t length = std::size_t(symbol) + HistogramGrowth;
+        histogram.counts.resize(length, 0);
+        histogram.cumulative.resize(length, 0);
+        if (isNew) {
+            histogram.counts[0] = 1;
+            histogram.cumulative[0] = 1;
+        }
+    }
+
+    std::uint16_t* counts = histogram.counts.data();
+    std::uint16_t* cumulative = histogram.cumulative.data();
+    if (cumulative[0] >= HistogramLimit) {
+        std::uint16_t sum = 0;
+        for (std::size_t i = histogram.counts.size(); i-- > 0;) {
+            counts[i] = std::uint16_t(counts[i] >> 1);
+            sum = std::uint16_t(sum + counts[i]);
+            cumulative[i] = sum;
+        }
+        ++counts[0];
+        ++cumulative[0];
+    }
+
+    ++counts[symbol];
+    for (std::uint32_t i = 0; i <= symbol; ++i) {
+        ++cumulative[i];
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// End of block
+
+void IFXBitStreamEncoder::FlushCoder()
+{
+    // Emitting low exactly makes every later 16-bit code window fall inside every interval.
+    const std::uint32_t first = m_low >> 15;
+    PutBits(first, 1);
+    PutRepeatedBit(first ^ 1u, m_pending);
+    m_pending = 0;
+    PutBits(Reverse16(m_low) >> 1, 15);
+}
+
+std::vector<std::uint8_t> IFXBitStreamEncoder::Finish(std::size_t& dataSize)
+{
+    std::uint64_t usedBits = m_bitCount;
+    if (m_hasCodedSymbols) {
+        // Room after the flushed bits as other writers leave it: one more zero bit when bit 14 of
+        // the final low is set, then 48 zero bits.
+        const std::uint64_t tail = ((m_low >> 14) & 1u) + 48;
+        FlushCoder();
+        usedBits = m_bitCount + tail;
+    }
+    dataSize = std::size_t((usedBits + 7) / 8);
+
+    std::vector<std::uint8_t> data((dataSize + 3) & ~std::size_t(3), 0);
+    if (m_byteCount > 0) {
+        std::memcpy(data.data(), m_bytes.data(), std::min(m_byteCount, data.size()));
+    }
+    for (std::size_t i = 0; 8 * i < m_bufferedBits && m_byteCount + i < data.size(); ++i) {
+        data[m_byteCount + i] = std::uint8_t(m_bitBuffer >> (8 * i));
+    }
+    Reset();
+    return data;
+}
+
+std::vector<std::uint8_t> IFXBitStreamEncoder::Finish()
+{
+    std::size_t dataSize = 0;
+    return Finish(dataSize);
+}

@@ -1,2 +1,0 @@
-// The U3D writer layer's sources live in this folder.
-namespace quelt_ifx_detail { int PlaceholderSymbol = 0; }

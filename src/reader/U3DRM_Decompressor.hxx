@@ -1,0 +1,122 @@
+#ifndef QUELTU3D_U3DRM_DECOMPRESSOR_HXX
+#define QUELTU3D_U3DRM_DECOMPRESSOR_HXX
+
+#include <Base_Allocator.hxx>
+#include <Base_ByteView.hxx>
+
+#include <array>
+#include <cstdint>
+
+namespace quelt {
+namespace internal {
+
+// Reads the data of one U3D block: plain little-endian values taken bit by bit (least significant
+// bit first) and values coded with the adaptive arithmetic coder in numbered contexts.
+//
+// It never fails: bits past the end of the data read as 0, malformed data decodes to arbitrary
+// values within the range of each context, and the coder state can never become degenerate.
+// The bit position is 64 bits wide, so blocks of any size decode, compressed values included.
+class U3DRM_Decompressor
+{
+public:
+    // Context numbers.
+    static constexpr std::uint32_t ContextZero = 0;            // static, 256 symbols
+    static constexpr std::uint32_t DynamicContextFirst = 1;
+    static constexpr std::uint32_t DynamicContextLast = 1023;
+    static constexpr std::uint32_t StaticContextBase = 1024;   // 1024 + n: static, n symbols
+    static constexpr std::uint32_t StaticContextLast = 17406;
+    static constexpr std::uint32_t Context8 = 1280;            // plain bytes once the coder is busy
+    static constexpr std::uint32_t ShadingIdContext = 1;
+
+    static constexpr std::uint32_t EscapeSymbol = 0;
+    static constexpr std::uint32_t HistogramGrowth = 32;
+    static constexpr std::uint32_t HistogramLimit = 8191;
+    static constexpr std::uint32_t MaxRecordedSymbol = 65534;  // larger symbols are never counted
+
+    // Adaptive model of one dynamic context. cumulative[i] is the sum of counts[j] for j >= i,
+    // so cumulative[0] is the total and the count of every symbol below s is total - cumulative[s].
+    struct Histogram
+    {
+        Base_Vector<std::uint16_t> counts;
+        Base_Vector<std::uint16_t> cumulative;
+    };
+
+    U3DRM_Decompressor() = default;
+
+    // Restarts on a byte range: position 0, coder in its initial state, no dynamic contexts.
+    void SetData(Base_ByteView data);
+
+    void Read(std::uint8_t& value);
+    void Read(std::uint16_t& value);
+    void Read(std::int32_t& value);
+    void Read(std::uint32_t& value);
+    void Read(float& value);
+    void Read(std::uint64_t& value);
+
+    // Appends length plain bytes to the string (which is not cleared first).
+    void ReadString(Base_String& value, std::uint16_t length);
+
+    // A value coded in a context: dynamic (1 to 1023) with escapes to plain values, static
+    // (1025 to 17406) with values 0 to context - 1025. Context 0 and contexts above the last static
+    // one hold plain values. The empty static context 1024 delivers 0 and consumes nothing.
+    void ReadCompressed(std::uint32_t& value, std::uint32_t context);
+    void ReadCompressed(std::uint16_t& value, std::uint32_t context);
+    void ReadCompressed(std::uint8_t& value, std::uint32_t context);
+
+    // Decodes one symbol of the arithmetic coder: for a static context 1 to its size, for a dynamic
+    // one an index into its histogram (0 is the escape). Context 1024 yields 1 and contexts above the
+    // last static one yield 0; neither consumes bits.
+    void ReadSymbol(std::uint32_t& symbol, std::uint32_t context);
+
+    // One plain byte delivered as a 32-bit value.
+    void ReadContext8Symbol(std::uint32_t& value);
+
+    // Absolute bit position in the data.
+    std::uint64_t BitPosition() const noexcept { return 32u * m_wordIndex + m_bitOffset; }
+
+    // True while no coded symbol has moved the coder away from its initial interval.
+    bool IsCoderInInitialState() const noexcept { return m_high == 0xFFFF && m_low == 0 && m_underflow == 0; }
+
+    // The histogram of a dynamic context, or null while the context has none.
+    const Histogram* FindHistogram(std::uint32_t context) const noexcept;
+
+private:
+    static bool IsDynamic(std::uint32_t context) noexcept
+    {
+        return context >= DynamicContextFirst && context <= DynamicContextLast;
+    }
+
+    std::uint32_t ReadPlainByte();
+    std::uint32_t PeekRawBits(unsigned count) const noexcept;
+    std::uint32_t PeekRawBitsAt(std::uint64_t position, unsigned count) const noexcept;
+    void SkipBits(std::uint64_t count) noexcept;
+    void AdvanceToNextWord() noexcept;
+    std::uint32_t PeekCode() const noexcept;
+    std::uint32_t FindDynamicSymbol(const Histogram& histogram, std::uint32_t codeCum) const noexcept;
+    void Renormalise(std::uint32_t newLow, std::uint32_t newHigh) noexcept;
+    void UpdateHistogram(std::uint32_t symbol, std::uint32_t context);
+    Histogram& ProvideHistogram(std::uint32_t context);
+    Histogram* FindMutableHistogram(std::uint32_t context) noexcept;
+    std::uint32_t ReadCompressedValue(std::uint32_t context, unsigned byteCount);
+    std::uint32_t ReadPlainValue(unsigned byteCount);
+
+    Base_Vector<std::uint32_t> m_words;
+    std::uint32_t m_currentWord = 0;
+    std::uint32_t m_nextWord = 0;
+    std::uint64_t m_bitOffset = 0;     // runs past 31 only at the last word
+    std::uint64_t m_wordIndex = 0;
+    std::uint32_t m_code = 0;
+    std::uint64_t m_underflow = 0;     // pending underflow bits; unbounded in a long block
+    std::uint32_t m_high = 0xFFFF;
+    std::uint32_t m_low = 0;
+
+    // Dynamic contexts in use: m_contextSlots[context] is 1 + the index of its histogram in
+    // m_histograms, or 0 when the context has none.
+    Base_Vector<Histogram> m_histograms;
+    std::array<std::uint16_t, DynamicContextLast + 1> m_contextSlots{};
+};
+
+} // namespace internal
+} // namespace quelt
+
+#endif
