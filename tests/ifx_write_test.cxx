@@ -495,3 +495,46 @@ TEST(IFXWriteManager, WritesAModelWhoseMeshDidNotCompileWithoutItsResource)
     EXPECT_TRUE(file.declarations.empty());
     EXPECT_TRUE(file.meshes.empty());
 }
+
+TEST(IFXWriteManager, RefusesAParentOutsideTheNodePalette)
+{
+    Scene scene;
+    Ref<IFXNode> stray;
+    ASSERT_EQ(IFXComponentRegistry::CreateComponent(CID_CIFXGroup, IID_IFXNode, stray.Out()), IFX_OK);
+    IFXNode* child = scene.AddGroup("Child", nullptr);
+    ASSERT_EQ(child->AddParent(stray.Get()), IFX_OK);
+    const std::string path = OutputPath("ifx_stray_parent.u3d");
+    EXPECT_EQ(scene.WriteTo(path), IFX_E_UNRESOLVED_REFERENCE);
+    EXPECT_TRUE(ifxtest::ReadBytes(path).empty());
+}
+
+TEST(IFXWriteManager, OptionsMaskSelectsThePalettesWritten)
+{
+    Scene scene;
+    MeshData data = Tetrahedron();
+    Ref<IFXAuthorCLODMesh> mesh;
+    ifxtest::NewMesh(data, mesh);
+    scene.AddModel("M", nullptr, mesh.Get());
+    ASSERT_EQ(scene.sceneGraph->MarkAll(), IFX_OK);
+    struct Case { std::uint32_t mask; std::size_t nodes; std::size_t meshes; };
+    for (const Case& c : {Case{0, 0, 0}, Case{1u << IFX_PALETTE_NODE, 1, 0},
+                          Case{1u << IFX_PALETTE_MODEL_RESOURCE, 0, 1}, Case{IFX_WRITE_ALL, 1, 1}}) {
+        const std::string path = OutputPath("ifx_mask.u3d");
+        Ref<IFXWriteManager> manager;
+        ASSERT_EQ(IFXComponentRegistry::CreateComponent(CID_CIFXWriteManager, IID_IFXWriteManager, manager.Out()), IFX_OK);
+        ASSERT_EQ(manager->Initialize(scene.services.Get()), IFX_OK);
+        Ref<IFXWriteBuffer> buffer;
+        ASSERT_EQ(IFXComponentRegistry::CreateComponent(CID_CIFXStdioWriteBufferX, IID_IFXWriteBuffer, buffer.Out()), IFX_OK);
+        Ref<IFXStdio> stdio;
+        ASSERT_EQ(buffer->QueryInterface(IID_IFXStdio, stdio.Out()), IFX_OK);
+        const std::wstring widePath(path.begin(), path.end());
+        ASSERT_EQ(stdio->Open(widePath.c_str()), IFX_OK);
+        ASSERT_EQ(manager->Write(buffer.Get(), c.mask), IFX_OK);
+        ASSERT_EQ(stdio->Close(), IFX_OK);
+        const ifxtest::File file = ifxtest::Decode(ifxtest::ReadBytes(path));
+        EXPECT_TRUE(file.problems.empty());
+        EXPECT_EQ(file.nodes.size(), c.nodes) << c.mask;
+        EXPECT_EQ(file.meshes.size(), c.meshes) << c.mask;
+        EXPECT_EQ(file.declarations.size(), c.meshes) << c.mask;
+    }
+}
