@@ -106,42 +106,80 @@ std::string ColorArray(const ModelData_Color& color)
     return Array(std::array<double, 4>{color.Value(0), color.Value(1), color.Value(2), color.Value(3)});
 }
 
-std::string DescribeNode(const ModelData_SceneGraphElement& element, std::set<const void*>& path);
-
-std::string DescribeInstance(const ModelData_Instance& instance, std::set<const void*>& path)
+// Writes the product structure as nested JSON while the model's walk goes through it, so a deep
+// structure needs no deep recursion here either.
+class TreeWriter : public ModelData_Model::ElementVisitor
 {
-    std::array<double, 9> rotation{};
-    std::array<double, 3> translation{};
-    const ModelData_Transformation transformation = instance.Transformation();
-    transformation.RotationPart(rotation[0], rotation[1], rotation[2], rotation[3], rotation[4], rotation[5],
-                                rotation[6], rotation[7], rotation[8]);
-    transformation.TranslationPart(translation[0], translation[1], translation[2]);
-    return "{\"name\": " + Quoted(instance.Name()) + ", \"rotation\": " + Array(rotation)
-           + ", \"translation\": " + Array(translation) + ", \"node\": " + DescribeNode(instance.Reference(), path)
-           + "}";
-}
+public:
+    std::string json;
 
-// An assembly already on the path of the description would repeat without end: it prints as null.
-std::string DescribeNode(const ModelData_SceneGraphElement& element, std::set<const void*>& path)
-{
-    const ModelData_Assembly assembly = ModelData_Assembly::Cast(element);
-    if (assembly.IsNull()) {
-        if (ModelData_Part::Cast(element).IsNull()) {
-            return "null";
+    void VisitPart(const ModelData_Part& part) override
+    {
+        BeginValue();
+        json += "{\"kind\": \"part\", \"name\": " + Quoted(part.Name()) + "}";
+    }
+
+    bool VisitEnter(const ModelData_Assembly& assembly) override
+    {
+        BeginValue();
+        json += "{\"kind\": \"assembly\", \"name\": " + Quoted(assembly.Name()) + ", \"instances\": [";
+        myFrames.push_back(Frame{true, false});
+        return true;
+    }
+
+    void VisitLeave(const ModelData_Assembly&) override
+    {
+        myFrames.pop_back();
+        json += "]}";
+    }
+
+    bool VisitEnter(const ModelData_Instance& instance) override
+    {
+        BeginValue();
+        std::array<double, 9> rotation{};
+        std::array<double, 3> translation{};
+        const ModelData_Transformation transformation = instance.Transformation();
+        transformation.RotationPart(rotation[0], rotation[1], rotation[2], rotation[3], rotation[4], rotation[5],
+                                    rotation[6], rotation[7], rotation[8]);
+        transformation.TranslationPart(translation[0], translation[1], translation[2]);
+        json += "{\"name\": " + Quoted(instance.Name()) + ", \"rotation\": " + Array(rotation)
+                + ", \"translation\": " + Array(translation) + ", \"node\": ";
+        myFrames.push_back(Frame{false, false});
+        return true;
+    }
+
+    // A reference that the walk did not describe (null, or not an assembly or a part) is null.
+    void VisitLeave(const ModelData_Instance&) override
+    {
+        if (!myFrames.back().filled) {
+            json += "null";
         }
-        return "{\"kind\": \"part\", \"name\": " + Quoted(element.Name()) + "}";
+        myFrames.pop_back();
+        json += "}";
     }
-    if (!path.insert(assembly.Object()).second) {
-        return "null";
+
+private:
+    // An assembly's list of instances, or an instance's one "node" value.
+    struct Frame
+    {
+        bool list;
+        bool filled;
+    };
+
+    void BeginValue()
+    {
+        if (myFrames.empty()) {
+            return;
+        }
+        Frame& frame = myFrames.back();
+        if (frame.list && frame.filled) {
+            json += ", ";
+        }
+        frame.filled = true;
     }
-    std::vector<std::string> instances;
-    for (const ModelData_Instance& instance : assembly.Instances()) {
-        instances.push_back(DescribeInstance(instance, path));
-    }
-    path.erase(assembly.Object());
-    return "{\"kind\": \"assembly\", \"name\": " + Quoted(assembly.Name()) + ", \"instances\": " + Join(instances)
-           + "}";
-}
+
+    std::vector<Frame> myFrames;
+};
 
 std::string DescribeAppearance(const ModelData_Appearance& appearance)
 {
@@ -246,8 +284,13 @@ void Describe(const ModelData_Model& model, Report& report)
                        + std::to_string(static_cast<int>(angle)) + "}";
     }
     if (model.NumberOfRoots() != 0) {
-        std::set<const void*> path;
-        report.tree = DescribeNode(model.Roots()[0], path);
+        ModelData_Model firstRoot;
+        firstRoot.AddRoot(model.Roots()[0]);
+        TreeWriter writer;
+        firstRoot.Accept(writer);
+        if (!writer.json.empty()) {
+            report.tree = writer.json;
+        }
     }
     PartCollector collector;
     model.Accept(collector);

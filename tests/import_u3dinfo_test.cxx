@@ -1,3 +1,4 @@
+#include <ImportTestFiles.hxx>
 #include <MiniJson.hxx>
 
 #include <gtest/gtest.h>
@@ -132,8 +133,8 @@ TEST(U3dInfo, CorpusFiles)
             EXPECT_EQ(part["triangle_sets"].number, 0);
         }
     }
-    const JsonValue& shading = U3dInfo(Corpus("shading2_base.u3d")).json["parts"][0]["appearance"];
-    EXPECT_NEAR(shading["diffuse"][1].number, 0.760784, 1e-6);
+    const U3dInfoRun shading = U3dInfo(Corpus("shading2_base.u3d"));
+    EXPECT_NEAR(shading.json["parts"][0]["appearance"]["diffuse"][1].number, 0.760784, 1e-6);
 }
 
 TEST(U3dInfo, ALibraryExceptionIsReportedWithExitCodeOne)
@@ -146,4 +147,29 @@ TEST(U3dInfo, ALibraryExceptionIsReportedWithExitCodeOne)
     const U3dInfoRun missing = U3dInfo(Corpus("missing.u3d"));
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_FALSE(missing.json["error"].string.empty());
+}
+
+TEST(U3dInfo, NestedGroupsGiveNestedNodes)
+{
+    const std::string path = quelt::testing::WriteNestedGroupsFile("u3dinfo_nested.u3d", 3);
+    ASSERT_FALSE(path.empty());
+    const U3dInfoRun run = U3dInfo(path);
+    ASSERT_EQ(run.exitCode, 0);
+    const JsonValue* node = &run.json["tree"];
+    for (const char* name : {"unnamed", "g0", "g1", "g2"}) {
+        EXPECT_EQ((*node)["kind"].string, "assembly");
+        EXPECT_EQ((*node)["name"].string, name);
+        ASSERT_EQ((*node)["instances"].array.size(), 1u) << name;
+        const double shift = std::string(name) == "g2" ? 0 : 1; // the leaf's matrix is the identity
+        EXPECT_EQ((*node)["instances"][0]["translation"][0].number, shift) << name;
+        node = &(*node)["instances"][0]["node"];
+    }
+    EXPECT_EQ((*node)["kind"].string, "part");
+    EXPECT_EQ((*node)["name"].string, "leaf");
+
+    const std::string deep = quelt::testing::WriteNestedGroupsFile("u3dinfo_deep.u3d", 100000);
+    std::FILE* pipe = popen((std::string(QUELTU3D_U3DINFO_PATH) + " " + deep + " > /dev/null").c_str(), "r");
+    ASSERT_TRUE(pipe);
+    const int status = pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a deep hierarchy is described without a crash";
 }
