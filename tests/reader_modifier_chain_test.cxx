@@ -56,8 +56,9 @@ TEST(ReaderModifierChain, ModelNodeLeadsItsModifiers)
     ASSERT_TRUE(chain);
     EXPECT_EQ(static_cast<U3DSchema_ModifierChain&>(*chain).modifierCount, 3u);
     // The chain itself is neither registered nor bound; its leader is.
-    ASSERT_GE(t.model->entities.size(), 1u);
+    ASSERT_EQ(t.model->entities.size(), 2u);
     EXPECT_EQ(t.model->entities[0], t.context.modelNodes.at("Box01"));
+    EXPECT_EQ(t.model->entities[1], t.context.shadingModifiers.at("Box01"));
     const U3DRM_EntityList* list = ChainOf(t, "Box01");
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->size(), 2u);
@@ -170,6 +171,8 @@ TEST(ReaderModifierChain, ChainsOfTheSameLeaderShareOneList)
     auto& node = dynamic_cast<U3DSchema_ModelNode&>(*outcome.model->entities.at(0));
     U3DSchema_ShadingModifier* modifier = U3DSchema_RefTarget(node.resource->shadingModifier);
     ASSERT_NE(modifier, nullptr);
+    EXPECT_EQ(modifier->name, "S2");
+    EXPECT_EQ(CountOf(*outcome.model, typeid(U3DSchema_ShadingModifier)), 2u);
 }
 
 TEST(ReaderModifierChain, ModelNodeWithoutModifiersCreatesNoEntry)
