@@ -10,9 +10,12 @@
 #include <U3DSchema_BaseMeshDescription.hxx>
 #include <U3DSchema_CLODBaseMeshContinuation.hxx>
 
+#include <Base_ProgressStatus.hxx>
+
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,7 @@ struct MeshSpec
     std::vector<std::array<float, 3>> positions, normals;
     std::vector<std::array<float, 4>> diffuseColors, specularColors, textureCoords;
     std::vector<Face> faces;
+    std::optional<std::uint32_t> faceCount; // the count written, when it is not the number of faces
 };
 
 template <std::size_t N>
@@ -63,7 +67,7 @@ std::vector<std::uint8_t> MeshBlock(const MeshSpec& mesh)
     IFXBitStreamEncoder encoder;
     encoder.WriteString(mesh.name);
     encoder.WriteU32(0);
-    encoder.WriteU32(std::uint32_t(mesh.faces.size()));
+    encoder.WriteU32(mesh.faceCount.value_or(std::uint32_t(mesh.faces.size())));
     encoder.WriteU32(std::uint32_t(mesh.positions.size()));
     encoder.WriteU32(std::uint32_t(mesh.normals.size()));
     encoder.WriteU32(std::uint32_t(mesh.diffuseColors.size()));
@@ -275,6 +279,56 @@ TEST(ReaderMeshContinuationTest, HugeCountsInADamagedBlockStopAtTheEndOfItsData)
         EXPECT_LE(data.faces.capacity(), 8 * block.size());
         EXPECT_EQ(bench.model->entities.size(), 1u);
     }
+}
+
+TEST(ReaderMeshContinuationTest, FacesOfAOnePositionMeshAreBoundedByTheBitsOfTheData)
+{
+    // Over a single position a face costs a tiny fraction of a bit, so the coder's position alone
+    // would let a block that claims two billion faces make millions of them from a few bytes.
+    MeshSpec mesh;
+    mesh.positions = Vectors<3>(1, 0.0f);
+    mesh.faces.assign(100000, Face{});
+    mesh.faceCount = 2000000000u;
+    const std::vector<std::uint8_t> block = MeshBlock(mesh);
+    ASSERT_LT(block.size(), 200u);
+
+    testing::DriverTestBench bench;
+    internal::U3DRM_CLODBaseMeshContinuationDriver driver;
+    auto continuation = bench.Paste<U3DSchema_CLODBaseMeshContinuation>(driver, block);
+
+    const auto& faces = continuation->data->faces;
+    EXPECT_GT(faces.size(), 0u);
+    EXPECT_LE(faces.size(), 8 * block.size());
+    for (const auto& face : faces) {
+        EXPECT_EQ(face->shadingId, 0u);
+    }
+}
+
+class ProgressValues : public Base_ProgressStatus::Observer
+{
+public:
+    void ChangedValue(Base_ProgressStatus& status) override { values.push_back(status.Value()); }
+    std::vector<double> values;
+};
+
+TEST(ReaderMeshContinuationTest, ArraysTakeAFifthOfTheProgressAndEachFaceAStepOfTheRest)
+{
+    MeshSpec mesh;
+    mesh.positions = Vectors<3>(3, 0.0f);
+    mesh.faces.assign(8, Face{});
+    testing::DriverTestBench bench;
+    ProgressValues observer;
+    bench.context.progressStatus.Register(observer);
+    internal::U3DRM_CLODBaseMeshContinuationDriver driver;
+    bench.Paste<U3DSchema_CLODBaseMeshContinuation>(driver, MeshBlock(mesh));
+
+    // 20 after the arrays, then 80 / 8 for every face.
+    const std::vector<double> expected = {20, 30, 40, 50, 60, 70, 80, 90, 100};
+    ASSERT_EQ(observer.values.size(), expected.size());
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        EXPECT_NEAR(observer.values[index], expected[index], 1e-4) << "value " << index;
+    }
+    bench.context.progressStatus.Unregister(observer);
 }
 
 } // namespace
