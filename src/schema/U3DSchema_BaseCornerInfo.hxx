@@ -1,0 +1,30 @@
+#ifndef QUELTU3D_U3DSCHEMA_BASECORNERINFO_HXX
+#define QUELTU3D_U3DSCHEMA_BASECORNERINFO_HXX
+
+#include <U3DSchema_BaseEntity.hxx>
+
+#include <cstdint>
+
+namespace quelt {
+namespace internal {
+
+// One corner of a base mesh face: indices into the arrays of the mesh data.
+class U3DSchema_BaseCornerInfo : public U3DSchema_BaseEntity
+{
+public:
+    U3DSchema_BaseCornerInfo() = default;
+    ~U3DSchema_BaseCornerInfo() override;
+
+    void Accept(U3DBase_EntityVisitor& visitor) override;
+
+    std::uint32_t positionIndex = 0;
+    std::uint32_t normalIndex = 0;
+    std::uint32_t diffuseIndex = 0;
+    std::uint32_t specularIndex = 0;
+    std::uint32_t textureCoordIndex = 0;
+};
+
+} // namespace internal
+} // namespace quelt
+
+#endif

@@ -1,0 +1,19 @@
+#include <U3DSchema_BaseFace.hxx>
+
+#include <U3DBase_EntityVisitor.hxx>
+
+namespace quelt {
+namespace internal {
+
+U3DSchema_BaseFace::~U3DSchema_BaseFace() = default;
+
+void U3DSchema_BaseFace::Accept(U3DBase_EntityVisitor& visitor)
+{
+    if (!visitor.VisitEnter(static_cast<U3DSchema_BaseEntity&>(*this))) {
+        return;
+    }
+    AcceptChildren(corners, visitor);
+}
+
+} // namespace internal
+} // namespace quelt

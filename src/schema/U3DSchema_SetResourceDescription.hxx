@@ -1,0 +1,28 @@
+#ifndef QUELTU3D_U3DSCHEMA_SETRESOURCEDESCRIPTION_HXX
+#define QUELTU3D_U3DSCHEMA_SETRESOURCEDESCRIPTION_HXX
+
+#include <U3DSchema_BaseEntity.hxx>
+
+#include <cstdint>
+
+namespace quelt {
+namespace internal {
+
+// Quality factors of a line set. Declared for completeness of the block schema; never created by the reader.
+class U3DSchema_SetResourceDescription : public U3DSchema_BaseEntity
+{
+public:
+    U3DSchema_SetResourceDescription() = default;
+    ~U3DSchema_SetResourceDescription() override;
+
+    void Accept(U3DBase_EntityVisitor& visitor) override;
+
+    std::uint32_t positionQualityFactor = 0;
+    std::uint32_t normalQualityFactor = 0;
+    std::uint32_t textureCoordQualityFactor = 0;
+};
+
+} // namespace internal
+} // namespace quelt
+
+#endif

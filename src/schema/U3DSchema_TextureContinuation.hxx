@@ -1,0 +1,22 @@
+#ifndef QUELTU3D_U3DSCHEMA_TEXTURECONTINUATION_HXX
+#define QUELTU3D_U3DSCHEMA_TEXTURECONTINUATION_HXX
+
+#include <U3DSchema_BaseEntity.hxx>
+
+namespace quelt {
+namespace internal {
+
+// A texture continuation block; accepted and never filled. It carries no name.
+class U3DSchema_TextureContinuation : public U3DSchema_BaseEntity
+{
+public:
+    U3DSchema_TextureContinuation() = default;
+    ~U3DSchema_TextureContinuation() override;
+
+    void Accept(U3DBase_EntityVisitor& visitor) override;
+};
+
+} // namespace internal
+} // namespace quelt
+
+#endif
