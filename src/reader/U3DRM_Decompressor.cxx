@@ -357,14 +357,14 @@ const U3DRM_Decompressor::Histogram* U3DRM_Decompressor::FindHistogram(std::uint
     return slot == 0 ? nullptr : &m_histograms[slot - 1];
 }
 
-U3DRM_Decompressor::Histogram* U3DRM_Decompressor::FindHistogram(std::uint32_t context) noexcept
+U3DRM_Decompressor::Histogram* U3DRM_Decompressor::FindMutableHistogram(std::uint32_t context) noexcept
 {
     return const_cast<Histogram*>(static_cast<const U3DRM_Decompressor*>(this)->FindHistogram(context));
 }
 
 U3DRM_Decompressor::Histogram& U3DRM_Decompressor::ProvideHistogram(std::uint32_t context)
 {
-    if (Histogram* histogram = FindHistogram(context)) {
+    if (Histogram* histogram = FindMutableHistogram(context)) {
         return *histogram;
     }
     m_histograms.emplace_back();

@@ -96,7 +96,7 @@ private:
     void Renormalise(std::uint32_t newLow, std::uint32_t newHigh) noexcept;
     void UpdateHistogram(std::uint32_t symbol, std::uint32_t context);
     Histogram& ProvideHistogram(std::uint32_t context);
-    Histogram* FindHistogram(std::uint32_t context) noexcept;
+    Histogram* FindMutableHistogram(std::uint32_t context) noexcept;
     std::uint32_t ReadCompressedValue(std::uint32_t context, unsigned byteCount);
     std::uint32_t ReadPlainValue(unsigned byteCount);
 
