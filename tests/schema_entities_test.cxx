@@ -118,3 +118,27 @@ TEST(SchemaEntities, ReferenceResolvesOnlyThroughItsHandle)
     EXPECT_EQ(U3DSchema_RefName(reference), nullptr);
     EXPECT_EQ(material->RefCount(), 2u);
 }
+
+TEST(SchemaEntities, ParentCyclesDoNotOutliveTheModel)
+{
+    struct ProbeGroup : U3DSchema_GroupNode
+    {
+        explicit ProbeGroup(int& destroyed) : myDestroyed(destroyed) {}
+        ~ProbeGroup() override { ++myDestroyed; }
+        int& myDestroyed;
+    };
+    int destroyed = 0;
+    {
+        U3DBase_Model model;
+        intrusive_ptr<U3DSchema_GroupNode> self(new ProbeGroup(destroyed));
+        intrusive_ptr<U3DSchema_GroupNode> a(new ProbeGroup(destroyed));
+        intrusive_ptr<U3DSchema_GroupNode> b(new ProbeGroup(destroyed));
+        self->parents.push_back(self);
+        a->parents.push_back(b);
+        b->parents.push_back(a);
+        model.Bind(self);
+        model.Bind(a);
+        model.Bind(b);
+    }
+    EXPECT_EQ(destroyed, 3);
+}

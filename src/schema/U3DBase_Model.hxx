@@ -18,6 +18,15 @@ class U3DBase_Model
 public:
     using EntityHandle = boost::intrusive_ptr<U3DSchema_BaseEntity>;
 
+    U3DBase_Model() = default;
+    U3DBase_Model(const U3DBase_Model&) = delete;
+    U3DBase_Model& operator=(const U3DBase_Model&) = delete;
+
+    // A file may name a group node as its own ancestor, and resolved parents then hold one
+    // another in a cycle. The model releases the parent references of the nodes it holds, so
+    // that no such cycle outlives it.
+    ~U3DBase_Model();
+
     void Bind(const EntityHandle& entity);
 
     boost::container::deque<EntityHandle, Base_Allocator<EntityHandle>> entities;

@@ -1,0 +1,70 @@
+#ifndef QUELTU3D_U3DRM_DRIVERCONTEXT_HXX
+#define QUELTU3D_U3DRM_DRIVERCONTEXT_HXX
+
+#include <U3DBase_Model.hxx>
+#include <U3DRM_Decompressor.hxx>
+#include <U3DRM_NameHash.hxx>
+#include <U3DSchema_BaseEntity.hxx>
+#include <U3DSchema_CLODBaseMeshContinuation.hxx>
+#include <U3DSchema_CLODMeshDeclaration.hxx>
+#include <U3DSchema_GroupNode.hxx>
+#include <U3DSchema_LitTextureShader.hxx>
+#include <U3DSchema_MaterialResource.hxx>
+#include <U3DSchema_ModelNode.hxx>
+#include <U3DSchema_ShadingModifier.hxx>
+
+#include <Base_Allocator.hxx>
+#include <Base_ProgressStatus.hxx>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+
+namespace quelt {
+namespace internal {
+
+// Block name to the one entity registered under it; the first registration keeps the name.
+// Names are compared byte for byte.
+template <typename T>
+using U3DRM_NameMap = std::unordered_map<Base_String, boost::intrusive_ptr<T>, U3DRM_NameHash,
+                                         std::equal_to<Base_String>,
+                                         Base_Allocator<std::pair<const Base_String, boost::intrusive_ptr<T>>>>;
+
+using U3DRM_EntityList = Base_Vector<boost::intrusive_ptr<U3DSchema_BaseEntity>>;
+
+// The state that all drivers of one parse share. A copy shares the model and every entity.
+class U3DRM_DriverContext
+{
+public:
+    U3DRM_DriverContext(std::shared_ptr<U3DBase_Model> theModel, const U3DRM_Decompressor& theDecompressor);
+
+    void SetProgressStatus(Base_ProgressStatus& status);
+    const Base_ProgressStatus& CurrentProgressStatus() const noexcept { return progressStatus; }
+
+    std::shared_ptr<U3DBase_Model> model;
+    U3DRM_Decompressor decompressor; // restarted by every driver on its own block
+    U3DRM_NameMap<U3DSchema_GroupNode> groupNodes;
+    U3DRM_NameMap<U3DSchema_ModelNode> modelNodes;
+    U3DRM_NameMap<U3DSchema_CLODMeshDeclaration> meshDeclarations;
+    U3DRM_NameMap<U3DSchema_CLODBaseMeshContinuation> baseMeshContinuations;
+    U3DRM_NameMap<U3DSchema_ShadingModifier> shadingModifiers;
+    U3DRM_NameMap<U3DSchema_LitTextureShader> litTextureShaders;
+    U3DRM_NameMap<U3DSchema_MaterialResource> materials;
+    // A model node's name to the entities that followed it in the modifier chains it led.
+    std::unordered_map<Base_String, U3DRM_EntityList, U3DRM_NameHash, std::equal_to<Base_String>,
+                       Base_Allocator<std::pair<const Base_String, U3DRM_EntityList>>>
+        modifierChains;
+    Base_ProgressStatus progressStatus;
+    // How many modifier chains are being decoded one inside the other, so that chains nested
+    // without end in a damaged file cannot exhaust the stack.
+    std::uint32_t modifierChainDepth = 0;
+};
+
+} // namespace internal
+} // namespace quelt
+
+#endif

@@ -1,0 +1,170 @@
+#include <U3DRM_ModifierChainDriver.hxx>
+
+#include <U3DRM_DriverContext.hxx>
+#include <U3DRM_DriverFactory.hxx>
+#include <U3DRM_ParserHelper.hxx>
+#include <U3DSchema_ModelNode.hxx>
+#include <U3DSchema_ModifierChain.hxx>
+
+namespace quelt {
+namespace internal {
+
+namespace {
+
+constexpr std::uint32_t BoundingSphereBit = 0x1u;
+constexpr std::uint32_t BoundingBoxBit = 0x2u;
+constexpr std::uint64_t BlockHeaderBytes = 12;
+
+std::uint64_t RoundUpTo4(std::uint64_t n) noexcept
+{
+    return (n + 3u) & ~std::uint64_t(3u);
+}
+
+// Walks the chain's data range by byte position; every piece is checked to lie in the range
+// before it is read, so that nothing outside the range is ever touched.
+class ChainCursor
+{
+public:
+    explicit ChainCursor(const Base_ByteView& data) : myData(data), mySize(data.Size()) {}
+
+    std::uint64_t Position() const noexcept { return myPosition; }
+    void Advance(std::uint64_t bytes) noexcept { myPosition += bytes; }
+    void AlignTo4() noexcept { myPosition = RoundUpTo4(myPosition); }
+
+    bool Holds(std::uint64_t bytes) const noexcept { return myPosition <= mySize && bytes <= mySize - myPosition; }
+
+    // The next bytes of the range; only valid after Holds(bytes).
+    Base_ByteView Take(std::uint64_t bytes) noexcept
+    {
+        Base_ByteView piece{myData.begin + myPosition, myData.begin + myPosition + bytes};
+        myPosition += bytes;
+        return piece;
+    }
+
+private:
+    Base_ByteView myData;
+    std::uint64_t mySize;
+    std::uint64_t myPosition = 0;
+};
+
+// Counts the chains being decoded one inside the other while one of them is.
+class NestingGuard
+{
+public:
+    explicit NestingGuard(std::uint32_t& depth) noexcept : myDepth(depth) { ++myDepth; }
+    ~NestingGuard() { --myDepth; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+
+private:
+    std::uint32_t& myDepth;
+};
+
+void ReadChainHeader(U3DSchema_ModifierChain& chain, ChainCursor& cursor, U3DRM_Decompressor& reader)
+{
+    std::uint16_t nameLength = 0;
+    reader.Read(nameLength);
+    reader.ReadString(chain.name, nameLength);
+    reader.Read(chain.chainType);
+    reader.Read(chain.attributes);
+    cursor.Advance(2u + nameLength + 8u);
+    if (chain.attributes & BoundingSphereBit) {
+        U3DRM_ModifierChainDriver::ReadFloatArray(chain.boundingSphere, reader, 4);
+        cursor.Advance(4 * 4);
+    }
+    if (chain.attributes & BoundingBoxBit) {
+        U3DRM_ModifierChainDriver::ReadFloatArray(chain.boundingBox, reader, 6);
+        cursor.Advance(6 * 4);
+    }
+    cursor.AlignTo4();
+}
+
+// Decodes one nested block with the driver of its type. Null when the type has none.
+boost::intrusive_ptr<U3DSchema_BaseEntity> DecodeNestedBlock(std::uint32_t type, Base_ByteView& data,
+                                                            U3DRM_DriverContext& context)
+{
+    std::unique_ptr<U3DRM_BaseDriver> driver = CreateDriver(type);
+    if (!driver) {
+        if (U3DRM_ParserHelper::IsThirdEdition(type)) {
+            U3DRM_ParserHelper::RaiseThirdEdition();
+        }
+        return nullptr;
+    }
+    boost::intrusive_ptr<U3DSchema_BaseEntity> entity = driver->CreateEntity();
+    driver->Paste(data, entity, context);
+    return entity;
+}
+
+} // namespace
+
+void U3DRM_ModifierChainDriver::Paste(Base_ByteView& data, boost::intrusive_ptr<U3DSchema_BaseEntity>& entity,
+                                      U3DRM_DriverContext& context) const
+{
+    U3DSchema_ModifierChain& chain = static_cast<U3DSchema_ModifierChain&>(*entity);
+    U3DRM_Decompressor& reader = context.decompressor;
+    ChainCursor cursor(data);
+
+    reader.SetData(data);
+    ReadChainHeader(chain, cursor, reader);
+    if (!cursor.Holds(4)) {
+        return;
+    }
+    reader.SetData(cursor.Take(4));
+    reader.Read(chain.modifierCount);
+    if (context.modifierChainDepth >= MaximumNestingDepth) {
+        return;
+    }
+    NestingGuard nesting(context.modifierChainDepth);
+
+    // A piece that does not lie in the chain's range ends the chain there: a count larger
+    // than the blocks the data holds stops at the end of the data.
+    boost::intrusive_ptr<U3DSchema_ModelNode> leader;
+    for (std::uint32_t i = 0; i < chain.modifierCount; ++i) {
+        if (!cursor.Holds(BlockHeaderBytes)) {
+            return;
+        }
+        std::uint32_t type = 0;
+        std::uint32_t dataSize = 0;
+        std::uint32_t metaDataSize = 0;
+        U3DRM_ParserHelper::ReadBlockInfo(cursor.Take(BlockHeaderBytes), reader, type, dataSize, metaDataSize);
+        const std::uint64_t paddedData = RoundUpTo4(dataSize);
+        const std::uint64_t paddedMetaData = RoundUpTo4(metaDataSize);
+        if (!cursor.Holds(paddedData)) {
+            return;
+        }
+        Base_ByteView nestedData = cursor.Take(paddedData);
+        if (!cursor.Holds(paddedMetaData)) {
+            return;
+        }
+        cursor.Advance(paddedMetaData);
+
+        boost::intrusive_ptr<U3DSchema_BaseEntity> nested = DecodeNestedBlock(type, nestedData, context);
+        if (i == 0) {
+            // Only a chain that opens with a model node has modifiers worth reading.
+            leader = dynamic_cast<U3DSchema_ModelNode*>(nested.get());
+            if (!leader) {
+                return;
+            }
+        } else if (nested) {
+            context.modifierChains[leader->name].push_back(nested);
+        }
+    }
+}
+
+boost::intrusive_ptr<U3DSchema_BaseEntity> U3DRM_ModifierChainDriver::CreateEntity()
+{
+    return boost::intrusive_ptr<U3DSchema_BaseEntity>(new U3DSchema_ModifierChain());
+}
+
+void U3DRM_ModifierChainDriver::ReadFloatArray(Base_Vector<float>& values, U3DRM_Decompressor& reader,
+                                               std::int32_t count)
+{
+    for (std::int32_t i = 0; i < count; ++i) {
+        float value = 0.0f;
+        reader.Read(value);
+        values.push_back(value);
+    }
+}
+
+} // namespace internal
+} // namespace quelt

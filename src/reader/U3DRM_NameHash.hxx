@@ -1,0 +1,25 @@
+#ifndef QUELTU3D_U3DRM_NAMEHASH_HXX
+#define QUELTU3D_U3DRM_NAMEHASH_HXX
+
+#include <Base_Allocator.hxx>
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+namespace quelt {
+namespace internal {
+
+// Hash of a block name over its bytes, for the name maps of a parse.
+struct U3DRM_NameHash
+{
+    std::size_t operator()(const Base_String& name) const noexcept
+    {
+        return std::hash<std::string_view>()(std::string_view(name.data(), name.size()));
+    }
+};
+
+} // namespace internal
+} // namespace quelt
+
+#endif

@@ -1,0 +1,54 @@
+#ifndef QUELTU3D_U3DRM_PARSERHELPER_HXX
+#define QUELTU3D_U3DRM_PARSERHELPER_HXX
+
+#include <U3DRM_Decompressor.hxx>
+#include <U3DSchema_BaseEntity.hxx>
+
+#include <Base_Allocator.hxx>
+#include <Base_ByteView.hxx>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <cstdint>
+
+namespace quelt {
+namespace internal {
+
+class U3DRM_DriverContext;
+
+// Block framing, block types and group names.
+class U3DRM_ParserHelper
+{
+public:
+    // n rounded up to a multiple of 4, in 32 bits (0xFFFFFFFD and above give 0).
+    static std::uint32_t AlignBytesNumber(std::uint32_t n) noexcept;
+    // Padding bytes after n bytes: 0 to 3.
+    static std::uint32_t GetPadding(std::uint32_t n) noexcept;
+
+    // Type, data size and metadata size of the 12-byte block header in view.
+    static void ReadBlockInfo(const Base_ByteView& view, U3DRM_Decompressor& reader, std::uint32_t& type,
+                              std::uint32_t& dataSize, std::uint32_t& metaDataSize);
+
+    // True for a file header block; size then receives its padded data and metadata sizes.
+    static bool CheckU3DType(const Base_ByteView& header, U3DRM_Decompressor& reader, std::uint32_t& size);
+
+    static bool IsThirdEdition(std::uint32_t type) noexcept;
+    static bool IsShadingModifier(std::uint32_t type) noexcept;
+
+    // True for the group names that the reader drops: "<...>", names containing "camera" or
+    // "Camera" (neither of these two holding a line break), and "Ground".
+    static bool IsNotSupportedGroup(const Base_String& name) noexcept;
+
+    // Decodes one block of known type and data. False, with entity untouched, for a type
+    // without a driver; a third-edition type raises BaseError_UnsupportedVersion.
+    static bool ParseEntity(std::uint32_t type, Base_ByteView& data, U3DRM_DriverContext& context,
+                            boost::intrusive_ptr<U3DSchema_BaseEntity>& entity);
+
+    // Raises the error for a block of the third edition of the format.
+    [[noreturn]] static void RaiseThirdEdition();
+};
+
+} // namespace internal
+} // namespace quelt
+
+#endif

@@ -1,0 +1,20 @@
+#include <U3DRM_TextureDeclarationDriver.hxx>
+
+#include <U3DSchema_TextureDeclaration.hxx>
+
+namespace quelt {
+namespace internal {
+
+void U3DRM_TextureDeclarationDriver::Paste(Base_ByteView&, boost::intrusive_ptr<U3DSchema_BaseEntity>&,
+                                           U3DRM_DriverContext&) const
+{
+    // The block is accepted and dropped: nothing is read, registered or bound.
+}
+
+boost::intrusive_ptr<U3DSchema_BaseEntity> U3DRM_TextureDeclarationDriver::CreateEntity()
+{
+    return boost::intrusive_ptr<U3DSchema_BaseEntity>(new U3DSchema_TextureDeclaration());
+}
+
+} // namespace internal
+} // namespace quelt

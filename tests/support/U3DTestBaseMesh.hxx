@@ -1,0 +1,57 @@
+#ifndef QUELTU3D_TESTS_U3DTESTBASEMESH_HXX
+#define QUELTU3D_TESTS_U3DTESTBASEMESH_HXX
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quelt {
+namespace test {
+
+// The content of a CLOD base mesh continuation block. The counts written are the sizes of the
+// arrays unless declaredCounts gives others (face, position, normal, diffuse, specular and
+// texture coordinate count); the indices a corner carries follow the counts written.
+struct U3DTestBaseMesh
+{
+    struct Corner
+    {
+        std::uint32_t position = 0;
+        std::uint32_t normal = 0;
+        std::uint32_t diffuse = 0;
+        std::uint32_t specular = 0;
+        std::uint32_t textureCoord = 0;
+    };
+
+    struct Face
+    {
+        std::uint32_t shadingId = 0;
+        std::array<Corner, 3> corners{};
+    };
+
+    std::string name;
+    std::uint32_t chainIndex = 0;
+    std::vector<std::array<float, 3>> positions;
+    std::vector<std::array<float, 3>> normals;
+    std::vector<std::array<float, 4>> diffuseColors;
+    std::vector<std::array<float, 4>> specularColors;
+    std::vector<std::array<float, 4>> textureCoords;
+    std::vector<Face> faces;
+    std::optional<std::array<std::uint32_t, 6>> declaredCounts;
+
+    std::array<std::uint32_t, 6> Counts() const
+    {
+        if (declaredCounts) {
+            return *declaredCounts;
+        }
+        return {std::uint32_t(faces.size()), std::uint32_t(positions.size()), std::uint32_t(normals.size()),
+                std::uint32_t(diffuseColors.size()), std::uint32_t(specularColors.size()),
+                std::uint32_t(textureCoords.size())};
+    }
+};
+
+} // namespace test
+} // namespace quelt
+
+#endif

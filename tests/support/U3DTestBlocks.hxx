@@ -1,0 +1,198 @@
+#ifndef QUELTU3D_TESTS_U3DTESTBLOCKS_HXX
+#define QUELTU3D_TESTS_U3DTESTBLOCKS_HXX
+
+#include <U3DTestBaseMesh.hxx>
+#include <U3DTestBlock.hxx>
+#include <U3DTestBlockBuilder.hxx>
+#include <U3DTestBlockTypes.hxx>
+#include <U3DTestRecords.hxx>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quelt {
+namespace test {
+
+// The standard block layouts that the library reads, written with U3DTestBlockBuilder.
+class U3DTestBlocks
+{
+public:
+    static U3DTestBlock PriorityUpdate(std::uint32_t priority)
+    {
+        return U3DTestBlockBuilder().U32(priority).Build(U3DTestBlockTypes::PriorityUpdate);
+    }
+
+    // Name, chain type, attributes, the bounds that the attributes announce (sphere: 4 floats when
+    // bit 0x1 is set, then box: 6 floats when bit 0x2 is set), padding to 4 counted from the
+    // chain's data start, modifier count, then the framed nested blocks.
+    static U3DTestBlock ModifierChain(const std::string& name, std::uint32_t chainType,
+                                      const std::vector<U3DTestBlock>& modifiers, std::uint32_t attributes = 0,
+                                      const std::vector<float>& bounds = {},
+                                      std::optional<std::uint32_t> modifierCount = std::nullopt)
+    {
+        U3DTestBlockBuilder header;
+        header.String(name).U32(chainType).U32(attributes).F32Range(bounds);
+        U3DTestBlock chain;
+        chain.type = U3DTestBlockTypes::ModifierChain;
+        chain.data = header.Data();
+        U3DTestBlock::PadToFour(chain.data);
+        U3DTestBlock::AppendU32(chain.data, modifierCount.value_or(std::uint32_t(modifiers.size())));
+        for (const U3DTestBlock& modifier : modifiers) {
+            const std::vector<std::uint8_t> framed = modifier.Framed();
+            chain.data.insert(chain.data.end(), framed.begin(), framed.end());
+        }
+        return chain;
+    }
+
+    static U3DTestBlock GroupNode(const std::string& name, const std::vector<U3DTestParent>& parents)
+    {
+        U3DTestBlockBuilder builder;
+        WriteNodeHeader(builder, name, parents);
+        return builder.Build(U3DTestBlockTypes::GroupNode);
+    }
+
+    static U3DTestBlock ModelNode(const std::string& name, const std::vector<U3DTestParent>& parents,
+                                  const std::string& resourceName, std::uint32_t visibility = 1)
+    {
+        U3DTestBlockBuilder builder;
+        WriteNodeHeader(builder, name, parents);
+        builder.String(resourceName).U32(visibility);
+        return builder.Build(U3DTestBlockTypes::ModelNode);
+    }
+
+    static U3DTestBlock ShadingModifier(const std::string& name, const std::vector<std::vector<std::string>>& shaderLists,
+                                        std::uint32_t chainIndex = 1, std::uint32_t attributes = 0xF)
+    {
+        U3DTestBlockBuilder builder;
+        builder.String(name).U32(chainIndex).U32(attributes).U32(std::uint32_t(shaderLists.size()));
+        for (const std::vector<std::string>& list : shaderLists) {
+            builder.U32(std::uint32_t(list.size()));
+            for (const std::string& shader : list) {
+                builder.String(shader);
+            }
+        }
+        return builder.Build(U3DTestBlockTypes::ShadingModifier);
+    }
+
+    // An untextured lit texture shader: attributes, alpha test reference and function, colour
+    // blend function, render pass flags, shader channels 0, alpha texture channels 0, material.
+    static U3DTestBlock LitTextureShader(const std::string& name, const std::string& materialName,
+                                         std::uint32_t attributes = 1)
+    {
+        return U3DTestBlockBuilder()
+            .String(name).U32(attributes).F32(0.0f).U32(0x617).U32(0x606).U32(1).U32(0).U32(0)
+            .String(materialName)
+            .Build(U3DTestBlockTypes::LitTextureShader);
+    }
+
+    static U3DTestBlock MaterialResource(const std::string& name, const U3DTestMaterial& material = {})
+    {
+        return U3DTestBlockBuilder()
+            .String(name).U32(material.attributes)
+            .F32Range(material.ambient).F32Range(material.diffuse).F32Range(material.specular)
+            .F32Range(material.emissive).F32(material.reflectivity).F32(material.opacity)
+            .Build(U3DTestBlockTypes::MaterialResource);
+    }
+
+    static U3DTestBlock CLODMeshDeclaration(const U3DTestMeshDeclaration& d)
+    {
+        U3DTestBlockBuilder builder;
+        builder.String(d.name).U32(d.chainIndex).U32(d.meshAttributes)
+            .U32(d.faceCount).U32(d.positionCount).U32(d.normalCount).U32(d.diffuseColorCount)
+            .U32(d.specularColorCount).U32(d.textureCoordCount).U32(std::uint32_t(d.shadings.size()));
+        for (const U3DTestShadingDescription& shading : d.shadings) {
+            builder.U32(shading.attributes).U32(std::uint32_t(shading.textureCoordDimensions.size()));
+            for (std::uint32_t dimension : shading.textureCoordDimensions) {
+                builder.U32(dimension);
+            }
+            builder.U32(shading.originalShadingId);
+        }
+        builder.U32(d.minimumResolution).U32(d.finalMaximumResolution);
+        for (std::uint32_t factor : d.qualityFactors) {
+            builder.U32(factor);
+        }
+        builder.F32Range(d.inverseQuants).F32Range(d.resourceParameters).U32(d.boneCount);
+        return builder.Build(U3DTestBlockTypes::CLODMeshDeclaration);
+    }
+
+    // A declaration whose counts and resolutions match a base-only mesh.
+    static U3DTestMeshDeclaration DeclarationFor(const U3DTestBaseMesh& mesh)
+    {
+        const std::array<std::uint32_t, 6> counts = mesh.Counts();
+        U3DTestMeshDeclaration d;
+        d.name = mesh.name;
+        d.meshAttributes = counts[2] == 0 ? 1 : 0;
+        d.faceCount = counts[0];
+        d.positionCount = counts[1];
+        d.normalCount = counts[2];
+        d.diffuseColorCount = counts[3];
+        d.specularColorCount = counts[4];
+        d.textureCoordCount = counts[5];
+        d.shadings[0].attributes = (counts[3] != 0 ? 1u : 0u) | (counts[4] != 0 ? 2u : 0u);
+        if (counts[5] != 0) {
+            d.shadings[0].textureCoordDimensions = {2};
+        }
+        d.minimumResolution = counts[1];
+        d.finalMaximumResolution = counts[1];
+        return d;
+    }
+
+    // Name, chain index, six counts, the arrays, then every face: its shading id in dynamic
+    // context 1 and three corners, each with a position index and the normal, diffuse, specular
+    // and texture coordinate indices of the non-zero counts, each in static context 1024 + count.
+    // With a position count of 0 no position index is written: the reader's empty context 1024
+    // delivers 0 without reading.
+    static U3DTestBlock CLODBaseMeshContinuation(const U3DTestBaseMesh& mesh)
+    {
+        const std::array<std::uint32_t, 6> counts = mesh.Counts();
+        U3DTestBlockBuilder builder;
+        builder.Encoder().Reserve(64 + 12 * mesh.positions.size() + 12 * mesh.normals.size() + 8 * mesh.faces.size());
+        builder.String(mesh.name).U32(mesh.chainIndex);
+        for (std::uint32_t count : counts) {
+            builder.U32(count);
+        }
+        for (const auto& v : mesh.positions) builder.F32Range(v);
+        for (const auto& v : mesh.normals) builder.F32Range(v);
+        for (const auto& v : mesh.diffuseColors) builder.F32Range(v);
+        for (const auto& v : mesh.specularColors) builder.F32Range(v);
+        for (const auto& v : mesh.textureCoords) builder.F32Range(v);
+        for (const U3DTestBaseMesh::Face& face : mesh.faces) {
+            builder.Compressed32(ShadingIdContext, face.shadingId);
+            for (const U3DTestBaseMesh::Corner& corner : face.corners) {
+                WriteIndexIfCounted(builder, counts[1], corner.position);
+                WriteIndexIfCounted(builder, counts[2], corner.normal);
+                WriteIndexIfCounted(builder, counts[3], corner.diffuse);
+                WriteIndexIfCounted(builder, counts[4], corner.specular);
+                WriteIndexIfCounted(builder, counts[5], corner.textureCoord);
+            }
+        }
+        return builder.Build(U3DTestBlockTypes::CLODBaseMeshContinuation);
+    }
+
+    static constexpr std::uint32_t ShadingIdContext = 1;
+    static constexpr std::uint32_t StaticContextBase = 1024;
+
+private:
+    static void WriteNodeHeader(U3DTestBlockBuilder& builder, const std::string& name,
+                                const std::vector<U3DTestParent>& parents)
+    {
+        builder.String(name).U32(std::uint32_t(parents.size()));
+        for (const U3DTestParent& parent : parents) {
+            builder.String(parent.name).F32Range(parent.transform);
+        }
+    }
+
+    // Counts above 16382 make the context a plain one: the index is then a plain U32.
+    static void WriteIndexIfCounted(U3DTestBlockBuilder& builder, std::uint32_t count, std::uint32_t index)
+    {
+        if (count != 0) {
+            builder.Compressed32(StaticContextBase + count, index);
+        }
+    }
+};
+
+} // namespace test
+} // namespace quelt
+
+#endif
