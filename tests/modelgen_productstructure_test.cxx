@@ -1,6 +1,5 @@
 #include <ModelGenTestEntities.hxx>
 
-#include <U3DModelG_Helper.hxx>
 #include <U3DModelG_PolyRepresentationProvider.hxx>
 #include <U3DModelG_ProductStructureConverter.hxx>
 #include <U3DModelG_ProductStructureVisitorWithConverter.hxx>
@@ -34,10 +33,9 @@ ModelData_Model Convert(const U3DBase_Model& decoded, double lengthScale = 1.0)
     return converter.Model();
 }
 
-// Released as the reader releases its decoded model, which breaks the parent cycles of a file.
 std::shared_ptr<U3DBase_Model> Bound(std::initializer_list<boost::intrusive_ptr<U3DSchema_BaseEntity>> entities)
 {
-    std::shared_ptr<U3DBase_Model> model(new U3DBase_Model(), &U3DModelG_Helper::DeleteDecodedModel);
+    auto model = std::make_shared<U3DBase_Model>();
     for (const auto& entity : entities) {
         model->Bind(entity);
     }

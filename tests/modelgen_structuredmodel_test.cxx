@@ -134,24 +134,6 @@ TEST(U3DModelG_StructuredModelBuilder, ASecondBuildPlacesEveryNodeAlikeUnderItsN
     EXPECT_EQ(ChildrenOf(*second, *a), underA);
 }
 
-TEST(U3DModelG_Helper, ReleasingADecodedModelBreaksParentCycles)
-{
-    auto a = Group("A");
-    auto b = Group("B");
-    {
-        std::shared_ptr<U3DBase_Model> model(new U3DBase_Model(), &U3DModelG_Helper::DeleteDecodedModel);
-        AddParent(*a, b);
-        AddParent(*b, a);
-        AddParent(*a, a); // its own parent too
-        model->Bind(a);
-        model->Bind(b);
-        U3DModelG_StructuredModelBuilder::Build(*model);
-    }
-    EXPECT_EQ(a->RefCount(), 1u) << "only the test's handle is left";
-    EXPECT_EQ(b->RefCount(), 1u);
-    EXPECT_TRUE(a->parents.empty());
-}
-
 TEST(U3DModelG_Helper, GetFromVariantYieldsOnlyResolvedEntities)
 {
     U3DSchema_EntityRef<U3DSchema_GroupNode> reference;

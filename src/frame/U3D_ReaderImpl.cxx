@@ -2,7 +2,6 @@
 
 #include <U3DBase_FormatIdentifiers.hxx>
 #include <U3DBase_Model.hxx>
-#include <U3DModelG_Helper.hxx>
 #include <U3DModelG_ProductStructureConverter.hxx>
 #include <U3DModelG_ProductStructureVisitorWithConverter.hxx>
 #include <U3DModelG_StructuredModel.hxx>
@@ -42,8 +41,7 @@ bool U3D_ReaderImpl::ReadFile(const Base_UTF16String& path)
     if (mapping.size() == 0) {
         return false;
     }
-    // Released through the helper, which breaks the parent cycles a file may hold.
-    std::shared_ptr<U3DBase_Model> decoded(new U3DBase_Model(), &U3DModelG_Helper::DeleteDecodedModel);
+    const std::shared_ptr<U3DBase_Model> decoded = std::make_shared<U3DBase_Model>();
     const auto* begin = reinterpret_cast<const std::uint8_t*>(mapping.data());
     U3DRM_Parser parser(Base_ByteView{begin, begin + mapping.size()}, decoded);
     parser.progressStatus = ProgressStatus();

@@ -8,8 +8,6 @@
 namespace quelt {
 namespace internal {
 
-class U3DBase_Model;
-
 class U3DModelG_Helper
 {
 public:
@@ -20,11 +18,6 @@ public:
         const boost::intrusive_ptr<T>* handle = boost::get<boost::intrusive_ptr<T>>(&reference);
         return handle ? *handle : boost::intrusive_ptr<T>();
     }
-
-    // Deleter of a decoded model. Parent references are counted handles, and a file may name its group
-    // nodes as each other's parents; such a cycle would keep its nodes alive for ever. The parents of every
-    // bound node are cleared first, then the model is deleted.
-    static void DeleteDecodedModel(U3DBase_Model* model) noexcept;
 };
 
 } // namespace internal
