@@ -199,7 +199,7 @@ IFXResult DescribeNode(IFXNode* node, const NodeTable& table, IFXPalette& resour
 struct FileLayout
 {
     Bytes declarations;
-    IFXArray<std::pair<Bytes, CIFXU3DBlockWriter::EncodedData>> continuations;
+    IFXArray<CIFXU3DBlockWriter::ContinuationBlock> continuations;
 };
 
 IFXResult LayOutNodes(IFXSceneGraph& sceneGraph, FileLayout& layout)
@@ -256,7 +256,7 @@ IFXResult LayOutResources(IFXSceneGraph& sceneGraph, FileLayout& layout)
                                                 resource->GetParams());
         layout.continuations.emplace_back();
         auto& block = layout.continuations.back();
-        result = CIFXU3DBlockWriter::BuildBaseMesh(name, *mesh.Get(), block.first, block.second);
+        result = CIFXU3DBlockWriter::BuildBaseMesh(name, *mesh.Get(), block);
         if (IFXFailed(result)) {
             return result;
         }
@@ -350,7 +350,7 @@ IFXResult CIFXWriteManager::Write(IFXWriteBuffer* buffer, std::uint32_t optionsM
         std::uint64_t fileSize = CIFXU3DBlockWriter::FileHeaderSize(profile) + head.size() +
                                  layout.declarations.size() + middle.size();
         for (const auto& block : layout.continuations) {
-            fileSize += block.first.size() + block.second.size();
+            fileSize += block.frame.size() + block.plain.size() + block.coded.size();
         }
         Bytes header;
         CIFXU3DBlockWriter::AppendFileHeader(header, profile, units, fileSize);
@@ -364,13 +364,15 @@ IFXResult CIFXWriteManager::Write(IFXWriteBuffer* buffer, std::uint32_t optionsM
             result = Emit(*buffer, middle);
         }
         for (auto& block : layout.continuations) {
-            if (IFXSucceeded(result)) {
-                result = Emit(*buffer, block.first);
+            for (const Bytes* part : {&block.frame, &block.plain}) {
+                if (IFXSucceeded(result)) {
+                    result = Emit(*buffer, *part);
+                }
             }
             if (IFXSucceeded(result)) {
-                result = Emit(*buffer, block.second);
+                result = Emit(*buffer, block.coded);
             }
-            CIFXU3DBlockWriter::EncodedData().swap(block.second); // written: give it back at once
+            block = CIFXU3DBlockWriter::ContinuationBlock(); // written: give it back at once
         }
         if (IFXSucceeded(result)) {
             result = buffer->Flush();
