@@ -677,3 +677,22 @@ TEST(IFXWriteManager, BaseMeshBlocksAreWhatOneEncoderRunWrites)
         EXPECT_TRUE(std::equal(expected.begin(), expected.end(), bytes.begin() + block.offset + 12));
     }
 }
+
+TEST(IFXWriteManager, WritesTheWorldAfterTheNamedParents)
+{
+    // A node under the world and under a group: the group's entry and matrix come first, so a
+    // reader pairing named parents with matrices by position places it right.
+    Scene scene;
+    IFXNode* group = scene.AddGroup("Group", nullptr);
+    IFXNode* node = scene.AddGroup("Shared", nullptr, Placement(1, 0, 0));
+    ASSERT_EQ(node->AddParent(group), IFX_OK);
+    ASSERT_EQ(node->SetMatrix(1, Placement(0, 2, 0)), IFX_OK);
+    const ifxtest::File file = WriteAndDecode(scene, "ifx_world_last.u3d");
+    const ifxtest::Node* shared = FindNode(file, "Shared");
+    ASSERT_NE(shared, nullptr);
+    ASSERT_EQ(shared->parents.size(), 2u);
+    EXPECT_EQ(shared->parents[0].name, "Group");
+    EXPECT_EQ(shared->parents[0].matrix, Elements(Placement(0, 2, 0)));
+    EXPECT_EQ(shared->parents[1].name, "");
+    EXPECT_EQ(shared->parents[1].matrix, Elements(Placement(1, 0, 0)));
+}

@@ -14,6 +14,7 @@
 #include "CIFXComponentFactories.hxx"
 #include "CIFXU3DBlockWriter.hxx"
 
+#include <algorithm>
 #include <new>
 #include <unordered_map>
 #include <unordered_set>
@@ -176,6 +177,10 @@ IFXResult DescribeNode(IFXNode* node, const NodeTable& table, IFXPalette& resour
         }
         record.parents.push_back(std::move(entry));
     }
+    // The world's entries (empty names) go last: readers that pair the named parents with the
+    // matrices by position then still find each named parent's own matrix.
+    std::stable_partition(record.parents.begin(), record.parents.end(),
+                          [](const CIFXU3DBlockWriter::ParentEntry& p) { return !p.name.empty(); });
 
     Held<IFXModel> model;
     if (IFXFailed(node->QueryInterface(IID_IFXModel, model.ReceiveVoid()))) {
