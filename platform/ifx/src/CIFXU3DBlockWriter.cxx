@@ -80,29 +80,50 @@ void AppendU16(Bytes& out, std::uint16_t value)
     out.push_back(std::uint8_t(value >> 8));
 }
 
-void AppendF32(Bytes& out, float value)
+void StoreU32(std::uint8_t* at, std::uint32_t value)
+{
+    at[0] = std::uint8_t(value);
+    at[1] = std::uint8_t(value >> 8);
+    at[2] = std::uint8_t(value >> 16);
+    at[3] = std::uint8_t(value >> 24);
+}
+
+void StoreF32(std::uint8_t* at, float value)
 {
     std::uint32_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    AppendU32(out, bits);
+    StoreU32(at, bits);
 }
 
-void AppendVectors3(Bytes& out, const IFXVector3* values, std::uint32_t count)
+std::uint8_t* StoreVector(std::uint8_t* at, const IFXVector3& v)
 {
-    for (std::uint32_t i = 0; i < count; ++i) {
-        AppendF32(out, values[i].x);
-        AppendF32(out, values[i].y);
-        AppendF32(out, values[i].z);
+    StoreF32(at, v.x);
+    StoreF32(at + 4, v.y);
+    StoreF32(at + 8, v.z);
+    return at + 12;
+}
+
+std::uint8_t* StoreVector(std::uint8_t* at, const IFXVector4& v)
+{
+    StoreF32(at, v.x);
+    StoreF32(at + 4, v.y);
+    StoreF32(at + 8, v.z);
+    StoreF32(at + 12, v.w);
+    return at + 16;
+}
+
+// Appends `count` vectors as their floats, little-endian, in one resize.
+template <typename Vector>
+void AppendVectors(Bytes& out, const Vector* values, std::uint32_t count)
+{
+    if (count == 0) {
+        return;
     }
-}
-
-void AppendVectors4(Bytes& out, const IFXVector4* values, std::uint32_t count)
-{
+    const std::size_t start = out.size();
+    out.resize(start + std::size_t(count) * sizeof(Vector));
+    std::uint8_t* at = out.data() + start;
     for (std::uint32_t i = 0; i < count; ++i) {
-        AppendF32(out, values[i].x);
-        AppendF32(out, values[i].y);
-        AppendF32(out, values[i].z);
-        AppendF32(out, values[i].w);
+        at = StoreVector(at, values[i]);
     }
 }
 
@@ -278,11 +299,12 @@ IFXResult CIFXU3DBlockWriter::BuildBaseMesh(const Name& name, const IFXAuthorCLO
                                 desc.diffuseColorCount, desc.specularColorCount, desc.textureCoordCount}) {
         AppendU32(plain, value); // the chain index, then the six counts
     }
-    AppendVectors3(plain, positions, desc.positionCount);
-    AppendVectors3(plain, normals, desc.normalCount);
-    AppendVectors4(plain, mesh.GetDiffuseColorArray(), desc.diffuseColorCount);
-    AppendVectors4(plain, mesh.GetSpecularColorArray(), desc.specularColorCount);
-    AppendVectors4(plain, mesh.GetTexCoordArray(), desc.textureCoordCount);
+    static_assert(sizeof(IFXVector3) == 12 && sizeof(IFXVector4) == 16, "vectors are packed floats");
+    AppendVectors(plain, positions, desc.positionCount);
+    AppendVectors(plain, normals, desc.normalCount);
+    AppendVectors(plain, mesh.GetDiffuseColorArray(), desc.diffuseColorCount);
+    AppendVectors(plain, mesh.GetSpecularColorArray(), desc.specularColorCount);
+    AppendVectors(plain, mesh.GetTexCoordArray(), desc.textureCoordCount);
 
     // The corner indices in file order: position, normal, diffuse, specular, texture coordinate.
     const CornerStream streams[] = {
