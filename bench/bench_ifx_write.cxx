@@ -22,6 +22,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -154,7 +155,9 @@ void BM_FillCompileWrite(benchmark::State& state)
     // The mesh's own arrays: positions, normals, position faces, normal faces and face materials.
     const double meshBytes = 2.0 * Positions * sizeof(IFXVector3) + 2.0 * Faces * sizeof(IFXAuthorFace) +
                              double(Faces) * sizeof(std::uint32_t);
-    double fill = 0, compile = 0, write = 0, peak = 0;
+    // Each phase's best time over the iterations: the machine is shared, the best run is the
+    // least disturbed one.
+    double fill = 1e9, compile = 1e9, write = 1e9, total = 1e9, peak = 0;
 
     for (auto _ : state) {
         IFXComponentRegistry::Start();
@@ -176,7 +179,7 @@ void BM_FillCompileWrite(benchmark::State& state)
             Ref<IFXAuthorCLODMesh> mesh;
             IFXComponentRegistry::CreateComponent(CID_CIFXAuthorMesh, IID_IFXAuthorCLODMesh, mesh.Out());
             FillGrid(*mesh.p);
-            fill = Seconds(start);
+            const double fillTime = Seconds(start);
 
             start = std::chrono::steady_clock::now();
             Ref<IFXAuthorGeomCompiler> compiler;
@@ -203,7 +206,7 @@ void BM_FillCompileWrite(benchmark::State& state)
             model->QueryInterface(IID_IFXResourceClient, client.Out());
             client->SetResourceIndex(id);
             model->AddParent(world.p);
-            compile = Seconds(start);
+            const double compileTime = Seconds(start);
 
             start = std::chrono::steady_clock::now();
             Ref<IFXWriteManager> manager;
@@ -217,18 +220,22 @@ void BM_FillCompileWrite(benchmark::State& state)
             if (IFXSucceeded(result)) result = sceneGraph->MarkAll();
             if (IFXSucceeded(result)) result = manager->Write(buffer.p, IFX_WRITE_ALL);
             if (IFXSucceeded(result)) result = stdio->Close();
-            write = Seconds(start);
+            const double writeTime = Seconds(start);
+            fill = std::min(fill, fillTime);
+            compile = std::min(compile, compileTime);
+            write = std::min(write, writeTime);
+            total = std::min(total, fillTime + compileTime + writeTime);
             if (IFXFailed(result)) {
                 state.SkipWithError("writing failed");
             }
         }
-        peak = double(peakBytes.load() - baseline);
+        peak = std::max(peak, double(peakBytes.load() - baseline));
         IFXComponentRegistry::Stop();
     }
     state.counters["fill_s"] = fill;
     state.counters["compile_s"] = compile;
     state.counters["write_s"] = write;
-    state.counters["total_s"] = fill + compile + write;
+    state.counters["total_s"] = total;
     state.counters["mesh_MB"] = meshBytes / 1e6;
     state.counters["peak_MB"] = peak / 1e6;
     state.counters["peak_per_mesh"] = peak / meshBytes;
@@ -242,6 +249,6 @@ void BM_FillCompileWrite(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_FillCompileWrite)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FillCompileWrite)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK_MAIN();

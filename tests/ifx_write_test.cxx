@@ -538,3 +538,69 @@ TEST(IFXWriteManager, OptionsMaskSelectsThePalettesWritten)
         EXPECT_EQ(file.declarations.size(), c.meshes) << c.mask;
     }
 }
+
+TEST(IFXWriteManager, WritesColoursTextureCoordinatesAndSeveralShadings)
+{
+    Scene scene;
+    Ref<IFXAuthorCLODMesh> mesh;
+    ASSERT_EQ(IFXComponentRegistry::CreateComponent(CID_CIFXAuthorMesh, IID_IFXAuthorCLODMesh, mesh.Out()), IFX_OK);
+    IFXAuthorMeshDesc desc;
+    desc.faceCount = 2;
+    desc.positionCount = 4;
+    desc.diffuseColorCount = 2;
+    desc.specularColorCount = 1;
+    desc.textureCoordCount = 3;
+    desc.materialCount = 2;
+    ASSERT_EQ(mesh->Allocate(desc), IFX_OK);
+    ASSERT_EQ(mesh->SetMeshDesc(desc), IFX_OK);
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        mesh->SetPosition(i, IFXVector3(float(i), float(i * i), 1.0f));
+    }
+    mesh->SetDiffuseColor(0, IFXVector4(1, 0, 0, 1));
+    mesh->SetDiffuseColor(1, IFXVector4(0, 1, 0, 0.5f));
+    mesh->SetSpecularColor(0, IFXVector4(0.1f, 0.1f, 0.1f, 1));
+    for (std::uint32_t i = 0; i < 3; ++i) {
+        mesh->SetTexCoord(i, IFXVector4(0.5f * float(i), 1.0f - 0.5f * float(i), 0, 0));
+    }
+    const IFXAuthorFace positionFaces[] = {{0, 1, 2}, {2, 1, 3}};
+    const IFXAuthorFace diffuseFaces[] = {{0, 1, 0}, {1, 1, 0}};
+    const IFXAuthorFace texFaces[] = {{2, 1, 0}, {0, 2, 1}};
+    for (std::uint32_t f = 0; f < 2; ++f) {
+        ASSERT_EQ(mesh->SetPositionFace(f, positionFaces[f]), IFX_OK);
+        ASSERT_EQ(mesh->SetDiffuseFace(f, diffuseFaces[f]), IFX_OK);
+        ASSERT_EQ(mesh->SetTexFace(f, texFaces[f]), IFX_OK);
+        ASSERT_EQ(mesh->SetFaceMaterial(f, 1 - f), IFX_OK);
+    }
+    scene.AddModel("Shaded", nullptr, mesh.Get());
+    const ifxtest::File file = WriteAndDecode(scene, "ifx_shadings.u3d");
+
+    ASSERT_EQ(file.declarations.size(), 1u);
+    const ifxtest::Declaration& d = file.declarations[0];
+    EXPECT_EQ(d.meshAttributes, 1u); // no normals
+    ASSERT_EQ(d.shadings.size(), 2u);
+    for (std::uint32_t s = 0; s < 2; ++s) {
+        // Every shading description states both colour kinds and one layer of 2D coordinates,
+        // matching the counts that decide the corner indices.
+        EXPECT_EQ(d.shadings[s].attributes, 3u);
+        EXPECT_EQ(d.shadings[s].textureCoordDimensions, std::vector<std::uint32_t>{2});
+        EXPECT_EQ(d.shadings[s].originalShadingId, s);
+    }
+    ASSERT_EQ(file.meshes.size(), 1u);
+    const ifxtest::BaseMesh& m = file.meshes[0];
+    EXPECT_EQ(m.diffuseColors[1], (std::array<float, 4>{0, 1, 0, 0.5f}));
+    EXPECT_EQ(m.specularColors[0], (std::array<float, 4>{0.1f, 0.1f, 0.1f, 1}));
+    EXPECT_EQ(m.texCoords[2], (std::array<float, 4>{1.0f, 0.0f, 0, 0}));
+    ASSERT_EQ(m.faces.size(), 2u);
+    for (std::uint32_t f = 0; f < 2; ++f) {
+        EXPECT_EQ(m.faces[f].shadingId, 1 - f);
+        const std::uint32_t p[3] = {positionFaces[f].a, positionFaces[f].b, positionFaces[f].c};
+        const std::uint32_t c[3] = {diffuseFaces[f].a, diffuseFaces[f].b, diffuseFaces[f].c};
+        const std::uint32_t t[3] = {texFaces[f].a, texFaces[f].b, texFaces[f].c};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(m.faces[f].corners[k].position, p[k]);
+            EXPECT_EQ(m.faces[f].corners[k].diffuse, c[k]);
+            EXPECT_EQ(m.faces[f].corners[k].specular, 0u);
+            EXPECT_EQ(m.faces[f].corners[k].texCoord, t[k]);
+        }
+    }
+}

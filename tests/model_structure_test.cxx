@@ -242,3 +242,46 @@ TEST(ModelData_PartImpl, SelectsTheFirstRepresentationByDefault)
     } last;
     EXPECT_EQ(part.PartImpl()->Representation(&last), b);
 }
+
+TEST(ModelData_Model, DeepStructuresAreWalkedAndReleasedWithoutRecursion)
+{
+    constexpr int depth = 200000;
+    ModelData_Model model;
+    {
+        ModelData_Assembly level("level");
+        model.AddRoot(level);
+        for (int i = 0; i < depth; ++i) {
+            ModelData_Assembly next("level");
+            level.AddInstance(ModelData_Instance(next, "i"));
+            level = next;
+        }
+        level.AddInstance(ModelData_Instance(ModelData_Part("bottom"), "i"));
+    }
+    class Counter : public ModelData_Model::ElementVisitor
+    {
+    public:
+        long assemblies = 0, leaves = 0, parts = 0;
+        bool VisitEnter(const ModelData_Assembly&) override { return ++assemblies > 0; }
+        void VisitLeave(const ModelData_Assembly&) override { ++leaves; }
+        void VisitPart(const ModelData_Part&) override { ++parts; }
+    } counter;
+    model.Accept(counter);
+    EXPECT_EQ(counter.assemblies, depth + 1);
+    EXPECT_EQ(counter.leaves, depth + 1);
+    EXPECT_EQ(counter.parts, 1);
+    model = ModelData_Model(); // the whole chain goes here
+}
+
+TEST(ModelData_Model, AnAssemblyOnTheCurrentPathIsNotEnteredAgain)
+{
+    ModelData_Assembly loop("loop");
+    ModelData_Instance back(loop, "back");
+    loop.AddInstance(back);
+    ModelData_Model model;
+    model.AddRoot(loop);
+    RecordingVisitor visitor;
+    model.Accept(visitor);
+    const std::vector<std::string> expected = {"assembly loop", "instance back", "leave back", "leave loop"};
+    EXPECT_EQ(visitor.events, expected);
+    back.SetReference(ModelData_SceneGraphElement()); // a loop of handles would never be released
+}

@@ -1,4 +1,10 @@
+#include <ReaderTestBytes.hxx>
+#include <ReaderTestContext.hxx>
+
 #include <U3DRM_ParserHelper.hxx>
+#include <U3DSchema_GroupNode.hxx>
+
+#include <BaseError_UnsupportedVersion.hxx>
 
 #include <gtest/gtest.h>
 
@@ -104,4 +110,20 @@ TEST(ReaderParserHelper, UnsupportedGroupNamesOfTheLongestLength)
     Base_String longCamera(65535, 'y');
     longCamera.replace(65529, 6, "Camera");
     EXPECT_TRUE(U3DRM_ParserHelper::IsNotSupportedGroup(longCamera));
+}
+
+TEST(ReaderParserHelper, ParseEntityDecodesOneBlockOrDeclines)
+{
+    quelt::testing::ReaderTestContext t;
+    auto group = t.Paste(0xFFFFFF21u, quelt::testing::NodePart("G", {}).bytes);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(static_cast<U3DSchema_GroupNode&>(*group).name, "G");
+    EXPECT_EQ(t.model->entities.size(), 1u);
+
+    boost::intrusive_ptr<U3DSchema_BaseEntity> untouched = group;
+    Base_ByteView none;
+    EXPECT_FALSE(U3DRM_ParserHelper::ParseEntity(0xFFFFFF3Cu, none, t.context, untouched));
+    EXPECT_EQ(untouched, group);
+    EXPECT_THROW(U3DRM_ParserHelper::ParseEntity(0xFFFFFF16u, none, t.context, untouched),
+                 BaseError_UnsupportedVersion);
 }

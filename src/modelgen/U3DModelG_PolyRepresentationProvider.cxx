@@ -111,6 +111,9 @@ void AddColors(ModelData_IndexedTriangleSet& set, const U3DSchema_BaseMeshData& 
     specularIndices.reserve(specular.empty() ? 0 : data.faces.size() * 3);
     Base_ProgressScope scope(status, -1.0f);
     scope.SetRange(0.0f, static_cast<float>(data.faces.size()));
+    if (diffuse.empty() && specular.empty()) {
+        return; // nothing to index: the faces need not be walked again, the scope completes as it ends
+    }
     std::array<const U3DSchema_BaseCornerInfo*, 3> cornerStore;
     for (const boost::intrusive_ptr<U3DSchema_BaseFace>& face : data.faces) {
         if (const U3DSchema_BaseCornerInfo* const* corners = CornersOf(face.get(), cornerStore)) {

@@ -136,6 +136,10 @@ void U3DRM_CLODBaseMeshContinuationDriver::Paste(Base_ByteView& data,
 
     context.baseMeshContinuations.emplace(mesh->name, mesh);
     context.model->Bind(entity);
+
+    // The decompressor holds a copy of the block, which for a large mesh is as big as its file; no
+    // later block needs that memory, and reference resolution would copy it once more.
+    context.decompressor = U3DRM_Decompressor();
 }
 
 boost::intrusive_ptr<U3DSchema_BaseEntity> U3DRM_CLODBaseMeshContinuationDriver::CreateEntity()

@@ -51,32 +51,14 @@ inline unsigned EqualLeadingBits(std::uint32_t a, std::uint32_t b) noexcept
 
 void U3DRM_Decompressor::SetData(Base_ByteView data)
 {
+    // The bytes are followed by zero bytes: those that complete the last word and eight more, so
+    // that a 64-bit window can be loaded at any position within the data.
     const std::size_t size = data.Size();
-    const std::size_t wordCount = (size + 3) / 4;
-    m_words.resize(wordCount);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    m_bytes.assign((size + 3) / 4 * 4 + WindowPadding, 0);
     if (size != 0) {
-        m_words.back() = 0;
-        std::memcpy(m_words.data(), data.begin, size);
+        std::memcpy(m_bytes.data(), data.begin, size);
     }
-#else
-    const auto loadLittleEndianWord = [](const std::uint8_t* bytes, std::size_t count) {
-        std::uint32_t word = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            word |= std::uint32_t(bytes[i]) << (8 * i);
-        }
-        return word;
-    };
-    for (std::size_t i = 0; i < wordCount; ++i) {
-        const std::size_t offset = 4 * i;
-        m_words[i] = loadLittleEndianWord(data.begin + offset, std::min<std::size_t>(4, size - offset));
-    }
-#endif
-
-    m_wordIndex = 0;
-    m_bitOffset = 0;
-    m_currentWord = wordCount > 0 ? m_words[0] : 0;
-    m_nextWord = wordCount > 1 ? m_words[1] : 0;
+    m_position = 0;
     m_code = 0;
     m_underflow = 0;
     m_high = 0xFFFF;
@@ -89,65 +71,56 @@ void U3DRM_Decompressor::SetData(Base_ByteView data)
 // ---------------------------------------------------------------------------------------------
 // Bit access
 
-std::uint32_t U3DRM_Decompressor::PeekRawBits(unsigned count) const noexcept
+inline std::uint64_t U3DRM_Decompressor::WindowAt(std::uint64_t position) const noexcept
 {
-    if (m_bitOffset >= 32) {
-        return 0; // past the end of the last word
+    // At least 57 bits from the position, the bit at the position as bit 0.
+    const std::uint64_t byte = position >> 3;
+    if (byte + WindowPadding > m_bytes.size()) {
+        return SlowWindowAt(position);
     }
-    const std::uint64_t pair = (std::uint64_t(m_nextWord) << 32) | m_currentWord;
-    return LowBits(pair >> m_bitOffset, count);
+    std::uint64_t window = 0;
+    std::memcpy(&window, m_bytes.data() + byte, sizeof window);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    window = __builtin_bswap64(window);
+#endif
+    return window >> (position & 7);
 }
 
-std::uint32_t U3DRM_Decompressor::PeekRawBitsAt(std::uint64_t position, unsigned count) const noexcept
+std::uint64_t U3DRM_Decompressor::SlowWindowAt(std::uint64_t position) const noexcept
 {
-    const std::uint64_t index = position >> 5;
-    const std::size_t wordCount = m_words.size();
-    if (index >= wordCount) {
-        return 0;
+    // Near or past the end: the bytes that exist, zeros beyond.
+    const std::uint64_t byte = position >> 3;
+    std::uint64_t window = 0;
+    for (std::uint64_t i = 0; i < WindowPadding && byte + i < m_bytes.size(); ++i) {
+        window |= std::uint64_t(m_bytes[byte + i]) << (8 * i);
     }
-    const std::uint64_t low = m_words[index];
-    const std::uint64_t high = index + 1 < wordCount ? m_words[index + 1] : 0;
-    return LowBits(((high << 32) | low) >> (position & 31), count);
+    return window >> (position & 7);
 }
 
-void U3DRM_Decompressor::SkipBits(std::uint64_t count) noexcept
+inline std::uint32_t U3DRM_Decompressor::PeekRawBits(unsigned count) const noexcept
 {
-    m_bitOffset += count;
-    AdvanceToNextWord();
+    return LowBits(WindowAt(m_position), count);
 }
 
-void U3DRM_Decompressor::AdvanceToNextWord() noexcept
+inline void U3DRM_Decompressor::SkipBits(std::uint64_t count) noexcept
 {
-    if (m_bitOffset < 32) {
-        return;
-    }
-    const std::size_t wordCount = m_words.size();
-    if (m_wordIndex + 1 >= wordCount) {
-        return; // the last word keeps counting; its bits past 31 read as 0
-    }
-    const std::uint64_t steps = std::min<std::uint64_t>(m_bitOffset / 32, wordCount - 1 - m_wordIndex);
-    m_wordIndex += steps;
-    m_bitOffset -= 32 * steps;
-    m_currentWord = m_words[m_wordIndex];
-    m_nextWord = m_wordIndex + 1 < wordCount ? m_words[m_wordIndex + 1] : 0;
+    m_position += count;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Plain values
 
-std::uint32_t U3DRM_Decompressor::ReadPlainByte()
+inline std::uint32_t U3DRM_Decompressor::ReadPlainByte()
 {
     if (IsCoderInInitialState()) {
         const std::uint32_t byte = PeekRawBits(8);
         SkipBits(8);
         return byte;
     }
-    std::uint32_t symbol = 0;
-    ReadSymbol(symbol, Context8);
-    return Reverse8(symbol - 1);
+    return Reverse8(DecodeStaticSymbol(256) - 1);
 }
 
-std::uint32_t U3DRM_Decompressor::ReadPlainValue(unsigned byteCount)
+inline std::uint32_t U3DRM_Decompressor::ReadPlainValue(unsigned byteCount)
 {
     if (IsCoderInInitialState()) {
         // Raw bytes leave the coder untouched, so the whole value is one field.
@@ -215,13 +188,18 @@ void U3DRM_Decompressor::ReadContext8Symbol(std::uint32_t& value)
 // ---------------------------------------------------------------------------------------------
 // Compressed values
 
-std::uint32_t U3DRM_Decompressor::ReadCompressedValue(std::uint32_t context, unsigned byteCount)
+inline std::uint32_t U3DRM_Decompressor::ReadCompressedValue(std::uint32_t context, unsigned byteCount)
 {
-    if (context == ContextZero || context > StaticContextLast) {
+    if (context > DynamicContextLast) {
+        if (context <= StaticContextLast) {
+            return DecodeSymbol(context) - 1; // static: never the escape
+        }
         return ReadPlainValue(byteCount);
     }
-    std::uint32_t symbol = 0;
-    ReadSymbol(symbol, context);
+    if (context == ContextZero) {
+        return ReadPlainValue(byteCount);
+    }
+    const std::uint32_t symbol = DecodeSymbol(context);
     if (symbol != EscapeSymbol) {
         return symbol - 1;
     }
@@ -248,99 +226,144 @@ void U3DRM_Decompressor::ReadCompressed(std::uint8_t& value, std::uint32_t conte
 // ---------------------------------------------------------------------------------------------
 // Arithmetic decoder
 
-std::uint32_t U3DRM_Decompressor::PeekCode() const noexcept
+inline std::uint32_t U3DRM_Decompressor::PeekCode() const noexcept
 {
     // Bit 15 is the bit at the position; bits 14 to 0 follow after the pending underflow bits,
-    // the first of them the most significant.
-    if (m_underflow == 0) {
-        return Reverse16(PeekRawBits(16));
-    }
-    const std::uint32_t first = PeekRawBits(1);
-    const std::uint32_t rest = PeekRawBitsAt(BitPosition() + 1 + m_underflow, 15);
+    // the first of them the most significant. Nearly always all of them lie in one window.
+    const std::uint64_t window = WindowAt(m_position);
+    const std::uint32_t first = std::uint32_t(window) & 1u;
+    const std::uint32_t rest = m_underflow <= 41 ? std::uint32_t(window >> (1 + m_underflow)) & 0x7FFFu
+                                                 : std::uint32_t(WindowAt(m_position + 1 + m_underflow)) & 0x7FFFu;
     return (first << 15) | (Reverse16(rest) >> 1);
 }
 
 void U3DRM_Decompressor::ReadSymbol(std::uint32_t& symbol, std::uint32_t context)
 {
-    std::uint32_t total = 0;
-    const Histogram* histogram = nullptr;
-    if (context == ContextZero) {
-        total = 256;
-    } else if (context <= DynamicContextLast) {
-        histogram = FindHistogram(context);
-        if (histogram == nullptr) {
-            // A context without a model holds the escape alone: its interval is the whole
-            // interval, so it costs no bits.
-            symbol = EscapeSymbol;
-            UpdateHistogram(EscapeSymbol, context);
-            return;
-        }
-        total = histogram->cumulative[0];
-    } else if (context <= StaticContextLast && context != StaticContextBase) {
-        total = context - StaticContextBase;
-    } else {
-        // The empty context 1024 and the plain contexts past the last static one carry no
-        // coded symbol.
-        symbol = context == StaticContextBase ? 1 : 0;
-        return;
-    }
+    symbol = DecodeSymbol(context);
+}
 
+inline std::uint32_t U3DRM_Decompressor::DecodeSymbol(std::uint32_t context)
+{
+    if (context > DynamicContextLast) {
+        if (context == StaticContextBase || context > StaticContextLast) {
+            // The empty context 1024 and the plain contexts past the last static one carry no
+            // coded symbol.
+            return context == StaticContextBase ? 1 : 0;
+        }
+        return DecodeStaticSymbol(context - StaticContextBase);
+    }
+    if (context == ContextZero) {
+        return DecodeStaticSymbol(256);
+    }
+    return DecodeDynamicSymbol(context);
+}
+
+inline std::uint32_t U3DRM_Decompressor::DecodeStaticSymbol(std::uint32_t total)
+{
+    // Every symbol has a count of 1: the symbol below the code is its cumulative count.
+    const Reciprocal& reciprocal = ReciprocalOf(total);
+    m_code = PeekCode();
+    const std::uint32_t range = m_high + 1 - m_low;
+    // (x * range) / total for x = codeCum and codeCum + 1, with range * multiplier formed while
+    // the division below runs.
+    const std::uint64_t rangeTimesMultiplier = std::uint64_t(range) * reciprocal.multiplier;
+    const std::uint32_t codeCum = ((m_code + 1 - m_low) * total - 1) / range;
+    const std::uint64_t scaledLow = codeCum * rangeTimesMultiplier;
+    const std::uint32_t newLow = m_low + std::uint32_t(scaledLow >> reciprocal.shift);
+    const std::uint32_t newHigh = m_low - 1 + std::uint32_t((scaledLow + rangeTimesMultiplier) >> reciprocal.shift);
+    Renormalise(newLow, newHigh);
+    return codeCum + 1;
+}
+
+std::uint32_t U3DRM_Decompressor::DecodeDynamicSymbol(std::uint32_t context)
+{
+    const Histogram* histogram = FindHistogram(context);
+    if (histogram == nullptr) {
+        // A context without a model holds the escape alone: its interval is the whole
+        // interval, so it costs no bits.
+        UpdateHistogram(EscapeSymbol, context);
+        return EscapeSymbol;
+    }
+    const std::uint32_t total = histogram->cumulative[0];
     m_code = PeekCode();
     const std::uint32_t range = m_high + 1 - m_low;
     const std::uint32_t codeCum = ((m_code + 1 - m_low) * total - 1) / range;
-
-    std::uint32_t symCum = codeCum;
-    std::uint32_t symFreq = 1;
-    if (histogram == nullptr) {
-        symbol = codeCum + 1;
-    } else {
-        symbol = FindDynamicSymbol(*histogram, codeCum);
-        symCum = total - histogram->cumulative[symbol];
-        symFreq = histogram->counts[symbol];
-    }
-
-    const std::uint32_t newHigh = m_low - 1 + ((symCum + symFreq) * range) / total;
-    const std::uint32_t newLow = m_low + (symCum * range) / total;
-    if (histogram != nullptr) {
-        UpdateHistogram(symbol, context);
-    }
+    const std::uint32_t symbol = FindDynamicSymbol(*histogram, codeCum);
+    const std::uint32_t symCum = total - histogram->cumulative[symbol];
+    const std::uint32_t symFreq = histogram->counts[symbol];
+    const std::uint32_t newHigh = m_low - 1 + Divide((symCum + symFreq) * range, total);
+    const std::uint32_t newLow = m_low + Divide(symCum * range, total);
+    UpdateHistogram(symbol, context);
     Renormalise(newLow, newHigh);
+    return symbol;
 }
 
-std::uint32_t U3DRM_Decompressor::FindDynamicSymbol(const Histogram& histogram,
+inline const U3DRM_Decompressor::Reciprocal& U3DRM_Decompressor::ReciprocalOf(std::uint32_t divisor) noexcept
+{
+    // Dividends stay below 2^30 (a count below 16383 times a range of at most 65536), so a
+    // multiplier m = floor(2^(30 + l) / d) + 1 with l = ceil(log2 d), below 2^31, gives the exact
+    // quotient (x * m) >> (30 + l) without overflowing 64 bits.
+    Reciprocal& reciprocal = m_reciprocals[divisor % m_reciprocals.size()];
+    if (reciprocal.divisor != divisor) {
+        const unsigned l = divisor <= 1 ? 0u : 32u - unsigned(__builtin_clz(divisor - 1));
+        reciprocal.divisor = divisor;
+        reciprocal.shift = 30 + l;
+        reciprocal.multiplier = ((std::uint64_t(1) << reciprocal.shift) / divisor) + 1;
+    }
+    return reciprocal;
+}
+
+inline std::uint32_t U3DRM_Decompressor::Divide(std::uint32_t dividend, std::uint32_t divisor) noexcept
+{
+    const Reciprocal& reciprocal = ReciprocalOf(divisor);
+    return std::uint32_t((std::uint64_t(dividend) * reciprocal.multiplier) >> reciprocal.shift);
+}
+
+inline std::uint32_t U3DRM_Decompressor::FindDynamicSymbol(const Histogram& histogram,
                                                     std::uint32_t codeCum) const noexcept
 {
     // The symbol is the largest s whose cumulative frequency (total - cumulative[s]) does not
     // exceed codeCum; cumulative is non-increasing, so this is a partition point.
     const std::uint32_t threshold = std::uint32_t(histogram.cumulative[0]) - codeCum;
+    // Frequent symbols are small: scan the first entries, and search the rest by halves so that
+    // a long table costs a logarithmic number of steps.
     const std::uint16_t* begin = histogram.cumulative.data();
     const std::uint16_t* end = begin + histogram.cumulative.size();
-    const std::uint16_t* first = std::partition_point(
-        begin + 1, end, [threshold](std::uint16_t cumulative) { return cumulative >= threshold; });
+    const std::uint16_t* scanEnd = begin + std::min<std::size_t>(histogram.cumulative.size(), 16);
+    const std::uint16_t* first = begin + 1;
+    while (first != scanEnd && *first >= threshold) {
+        ++first;
+    }
+    if (first == scanEnd) {
+        first = std::partition_point(
+            scanEnd, end, [threshold](std::uint16_t cumulative) { return cumulative >= threshold; });
+    }
     return std::uint32_t(first - begin) - 1;
 }
 
-void U3DRM_Decompressor::Renormalise(std::uint32_t newLow, std::uint32_t newHigh) noexcept
+inline void U3DRM_Decompressor::Renormalise(std::uint32_t newLow, std::uint32_t newHigh) noexcept
 {
     newLow &= 0xFFFF;
     newHigh &= 0xFFFF;
-    std::uint64_t advance = 0;
+
+    // Shift out the settled leading bits, which the two bounds share, all at once; the pending
+    // underflow bits are consumed with them.
     const unsigned settled = EqualLeadingBits(newLow, newHigh);
-    if (settled > 0) {
-        newLow = (newLow << settled) & 0xFFFF;
-        newHigh = ((newHigh << settled) | ((1u << settled) - 1u)) & 0xFFFF;
-        advance = settled + m_underflow;
-        m_underflow = 0;
-    }
-    // The interval straddles the middle: drop its second bit and remember the pending bit.
-    while ((newLow & 0x4000) != 0 && (newHigh & 0x4000) == 0) {
-        newLow = (newLow & 0x3FFF) << 1;
-        newHigh = ((newHigh & 0x3FFF) << 1) | 0x8001;
-        ++m_underflow;
-    }
-    if (advance > 0) {
-        SkipBits(advance);
-    }
+    newLow = (newLow << settled) & 0xFFFF;
+    newHigh = ((newHigh << settled) | ((1u << settled) - 1u)) & 0xFFFF;
+    const std::uint64_t advance = settled > 0 ? settled + m_underflow : 0;
+    m_underflow = settled > 0 ? 0 : m_underflow;
+
+    // While the interval straddles the middle (low 01..., high 10...), drop the second bit of
+    // both bounds and count a pending bit. The steps taken are the leading run of bits, from
+    // bit 14 down, that are 1 in low and 0 in high.
+    const std::uint32_t straddling = (newLow & ~newHigh) << 17; // bit 14 at bit 31
+    const unsigned underflow = unsigned(__builtin_clz(~straddling));
+    newLow = (newLow << underflow) & 0x7FFF;
+    newHigh = ((newHigh << underflow) & 0x7FFF) | ((1u << underflow) - 1u) | 0x8000;
+    m_underflow += underflow;
+
+    SkipBits(advance);
     m_low = newLow;
     m_high = newHigh;
 }

@@ -5,7 +5,17 @@
 #include <Base_ByteView.hxx>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+
+// The decoder's internal steps are called directly and inlined within the library.
+#if defined(__GNUC__)
+#define QUELTU3D_DECOMPRESSOR_LOCAL __attribute__((visibility("hidden")))
+#define QUELTU3D_DECOMPRESSOR_HOT __attribute__((visibility("hidden"), always_inline))
+#else
+#define QUELTU3D_DECOMPRESSOR_LOCAL
+#define QUELTU3D_DECOMPRESSOR_HOT
+#endif
 
 namespace quelt {
 namespace internal {
@@ -72,7 +82,7 @@ public:
     void ReadContext8Symbol(std::uint32_t& value);
 
     // Absolute bit position in the data.
-    std::uint64_t BitPosition() const noexcept { return 32u * m_wordIndex + m_bitOffset; }
+    std::uint64_t BitPosition() const noexcept { return m_position; }
 
     // True while no coded symbol has moved the coder away from its initial interval.
     bool IsCoderInInitialState() const noexcept { return m_high == 0xFFFF && m_low == 0 && m_underflow == 0; }
@@ -81,34 +91,50 @@ public:
     const Histogram* FindHistogram(std::uint32_t context) const noexcept;
 
 private:
-    static bool IsDynamic(std::uint32_t context) noexcept
+    QUELTU3D_DECOMPRESSOR_LOCAL static bool IsDynamic(std::uint32_t context) noexcept
     {
         return context >= DynamicContextFirst && context <= DynamicContextLast;
     }
 
-    std::uint32_t ReadPlainByte();
-    std::uint32_t PeekRawBits(unsigned count) const noexcept;
-    std::uint32_t PeekRawBitsAt(std::uint64_t position, unsigned count) const noexcept;
-    void SkipBits(std::uint64_t count) noexcept;
-    void AdvanceToNextWord() noexcept;
-    std::uint32_t PeekCode() const noexcept;
-    std::uint32_t FindDynamicSymbol(const Histogram& histogram, std::uint32_t codeCum) const noexcept;
-    void Renormalise(std::uint32_t newLow, std::uint32_t newHigh) noexcept;
-    void UpdateHistogram(std::uint32_t symbol, std::uint32_t context);
-    Histogram& ProvideHistogram(std::uint32_t context);
-    Histogram* FindMutableHistogram(std::uint32_t context) noexcept;
-    std::uint32_t ReadCompressedValue(std::uint32_t context, unsigned byteCount);
-    std::uint32_t ReadPlainValue(unsigned byteCount);
+    QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t ReadPlainByte();
+    QUELTU3D_DECOMPRESSOR_HOT std::uint64_t WindowAt(std::uint64_t position) const noexcept;
+    QUELTU3D_DECOMPRESSOR_LOCAL std::uint64_t SlowWindowAt(std::uint64_t position) const noexcept;
+    QUELTU3D_DECOMPRESSOR_HOT std::uint32_t PeekRawBits(unsigned count) const noexcept;
+    QUELTU3D_DECOMPRESSOR_HOT void SkipBits(std::uint64_t count) noexcept;
+    QUELTU3D_DECOMPRESSOR_HOT std::uint32_t PeekCode() const noexcept;
+    QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t DecodeSymbol(std::uint32_t context);
+    QUELTU3D_DECOMPRESSOR_HOT std::uint32_t DecodeStaticSymbol(std::uint32_t total);
+    QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t DecodeDynamicSymbol(std::uint32_t context);
+    QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t Divide(std::uint32_t dividend, std::uint32_t divisor) noexcept;
+    struct Reciprocal;
+    QUELTU3D_DECOMPRESSOR_HOT const Reciprocal& ReciprocalOf(std::uint32_t divisor) noexcept;
+    QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t FindDynamicSymbol(const Histogram& histogram, std::uint32_t codeCum) const noexcept;
+    QUELTU3D_DECOMPRESSOR_HOT void Renormalise(std::uint32_t newLow, std::uint32_t newHigh) noexcept;
+    QUELTU3D_DECOMPRESSOR_LOCAL void UpdateHistogram(std::uint32_t symbol, std::uint32_t context);
+    QUELTU3D_DECOMPRESSOR_LOCAL Histogram& ProvideHistogram(std::uint32_t context);
+    QUELTU3D_DECOMPRESSOR_LOCAL Histogram* FindMutableHistogram(std::uint32_t context) noexcept;
+    QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t ReadCompressedValue(std::uint32_t context, unsigned byteCount);
+    QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t ReadPlainValue(unsigned byteCount);
 
-    Base_Vector<std::uint32_t> m_words;
-    std::uint32_t m_currentWord = 0;
-    std::uint32_t m_nextWord = 0;
-    std::uint64_t m_bitOffset = 0;     // runs past 31 only at the last word
-    std::uint64_t m_wordIndex = 0;
+    // The block's bytes, completed with zero bytes to whole 32-bit words and followed by
+    // WindowPadding zero bytes. Bit k of the data is bit k mod 8 of byte k / 8; every bit past the
+    // data reads as 0.
+    static constexpr std::size_t WindowPadding = 8;
+    Base_Vector<std::uint8_t> m_bytes;
+    std::uint64_t m_position = 0;      // absolute bit position, 64 bits wide for blocks of any size
     std::uint32_t m_code = 0;
     std::uint64_t m_underflow = 0;     // pending underflow bits; unbounded in a long block
     std::uint32_t m_high = 0xFFFF;
     std::uint32_t m_low = 0;
+
+    // Exact division by the totals of recently used contexts through multiplication.
+    struct Reciprocal
+    {
+        std::uint64_t multiplier = 0;
+        std::uint32_t divisor = 0;
+        std::uint32_t shift = 0;
+    };
+    std::array<Reciprocal, 16> m_reciprocals{};
 
     // Dynamic contexts in use: m_contextSlots[context] is 1 + the index of its histogram in
     // m_histograms, or 0 when the context has none.

@@ -14,7 +14,7 @@
 namespace quelt {
 namespace test {
 
-// The standard block layouts that the library reads, written with U3DTestBlockBuilder.
+// The block layouts that the library reads, written with U3DTestBlockBuilder.
 class U3DTestBlocks
 {
 public:

@@ -9,7 +9,7 @@
 namespace quelt {
 namespace test {
 
-// Plain records that the standard block layouts of U3DTestBlocks are written from.
+// Plain records that the block layouts of U3DTestBlocks are written from.
 
 using U3DTestMatrix = std::array<float, 16>; // column by column, translation in 12 to 14
 

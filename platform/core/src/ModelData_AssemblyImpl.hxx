@@ -5,6 +5,7 @@
 #include <ModelData_Instance.hxx>
 #include <ModelData_SceneGraphElementImpl.hxx>
 
+#include "ModelData_HandleReleaser.hxx"
 #include "ModelData_TypeIds.hxx"
 
 namespace quelt {
@@ -13,6 +14,7 @@ class ModelData_AssemblyImpl : public ModelData_SceneGraphElementImpl
 {
 public:
     using ModelData_SceneGraphElementImpl::ModelData_SceneGraphElementImpl;
+    ~ModelData_AssemblyImpl() override { ModelData_HandleReleaser::Release(instances); }
 
     ModelData_BaseObject::IdType TypeId() const noexcept override { return ModelData_TypeId_Assembly; }
 

@@ -5,6 +5,7 @@
 #include <ModelData_SceneGraphElementImpl.hxx>
 #include <ModelData_Transformation.hxx>
 
+#include "ModelData_HandleReleaser.hxx"
 #include "ModelData_TypeIds.hxx"
 
 namespace quelt {
@@ -13,6 +14,7 @@ class ModelData_InstanceImpl : public ModelData_SceneGraphElementImpl
 {
 public:
     using ModelData_SceneGraphElementImpl::ModelData_SceneGraphElementImpl;
+    ~ModelData_InstanceImpl() override { ModelData_HandleReleaser::Release(reference); }
 
     ModelData_BaseObject::IdType TypeId() const noexcept override { return ModelData_TypeId_Instance; }
 

@@ -8,44 +8,99 @@
 #include "ModelData_ModelImpl.hxx"
 #include "ModelData_TypeIds.hxx"
 
+#include <unordered_set>
+
 namespace quelt {
 
 namespace {
 
-void AcceptElement(const ModelData_SceneGraphElement& element, ModelData_Model::ElementVisitor& visitor,
-                   const ModelData_SceneGraphElementFilter& filter)
+// The walk keeps its own stack, so a deep product structure cannot exhaust the call stack. An assembly
+// that is already on the current path (a structure made into a cycle) is not entered again.
+class ElementWalk
 {
-    if (element.IsNull() || !filter.Admits(element)) {
-        return;
+public:
+    ElementWalk(ModelData_Model::ElementVisitor& visitor, const ModelData_SceneGraphElementFilter& filter)
+        : myVisitor(visitor), myFilter(filter)
+    {
     }
-    switch (element.TypeId()) {
-    case ModelData_TypeId_Part:
-        visitor.VisitPart(ModelData_Part::Cast(element));
-        break;
-    case ModelData_TypeId_Assembly: {
-        const ModelData_Assembly assembly = ModelData_Assembly::Cast(element);
-        if (visitor.VisitEnter(assembly)) {
-            // By position and by value: a visitor may add instances while the walk runs.
-            for (std::size_t i = 0; i < assembly.NumberOfInstances(); ++i) {
-                const ModelData_Instance instance = assembly.Instances()[i];
-                AcceptElement(instance, visitor, filter);
+
+    void Run(const ModelData_SceneGraphElement& root)
+    {
+        Start(root);
+        while (!myFrames.empty()) {
+            Frame& top = myFrames.back();
+            if (top.entered && top.assembly.IsNull() && !top.referenceDone) {
+                top.referenceDone = true;
+                const ModelData_SceneGraphElement reference = top.instance.Reference();
+                Start(reference);
+            } else if (top.entered && !top.assembly.IsNull() && top.next < top.assembly.NumberOfInstances()) {
+                const ModelData_Instance instance = top.assembly.Instances()[top.next++];
+                Start(instance);
+            } else {
+                Finish();
             }
         }
-        visitor.VisitLeave(assembly);
-        break;
     }
-    case ModelData_TypeId_Instance: {
-        const ModelData_Instance instance = ModelData_Instance::Cast(element);
-        if (visitor.VisitEnter(instance)) {
-            AcceptElement(instance.Reference(), visitor, filter);
+
+private:
+    struct Frame
+    {
+        ModelData_Assembly assembly; // null for an instance's frame
+        ModelData_Instance instance;
+        bool entered = false;
+        bool referenceDone = false;
+        std::size_t next = 0;
+    };
+
+    void Start(const ModelData_SceneGraphElement& element)
+    {
+        if (element.IsNull() || !myFilter.Admits(element)) {
+            return;
         }
-        visitor.VisitLeave(instance);
-        break;
+        switch (element.TypeId()) {
+        case ModelData_TypeId_Part:
+            myVisitor.VisitPart(ModelData_Part::Cast(element));
+            break;
+        case ModelData_TypeId_Assembly: {
+            Frame frame;
+            frame.assembly = ModelData_Assembly::Cast(element);
+            if (!myOnPath.insert(frame.assembly.Object()).second) {
+                return;
+            }
+            frame.entered = myVisitor.VisitEnter(frame.assembly);
+            myFrames.push_back(std::move(frame));
+            break;
+        }
+        case ModelData_TypeId_Instance: {
+            Frame frame;
+            frame.instance = ModelData_Instance::Cast(element);
+            frame.entered = myVisitor.VisitEnter(frame.instance);
+            myFrames.push_back(std::move(frame));
+            break;
+        }
+        default:
+            break;
+        }
     }
-    default:
-        break;
+
+    void Finish()
+    {
+        const Frame frame = std::move(myFrames.back());
+        myFrames.pop_back();
+        if (frame.assembly.IsNull()) {
+            myVisitor.VisitLeave(frame.instance);
+        } else {
+            myOnPath.erase(frame.assembly.Object());
+            myVisitor.VisitLeave(frame.assembly);
+        }
     }
-}
+
+    ModelData_Model::ElementVisitor& myVisitor;
+    const ModelData_SceneGraphElementFilter& myFilter;
+    Base_Vector<Frame> myFrames;
+    std::unordered_set<const void*, std::hash<const void*>, std::equal_to<const void*>, Base_Allocator<const void*>>
+        myOnPath;
+};
 
 } // namespace
 
@@ -110,9 +165,10 @@ void ModelData_Model::Accept(ElementVisitor& visitor) const
 
 void ModelData_Model::Accept(ElementVisitor& visitor, const ModelData_SceneGraphElementFilter& filter) const
 {
+    ElementWalk walk(visitor, filter);
     for (std::size_t i = 0; i < NumberOfRoots(); ++i) {
         const ModelData_SceneGraphElement root = Roots()[i];
-        AcceptElement(root, visitor, filter);
+        walk.Run(root);
     }
 }
 

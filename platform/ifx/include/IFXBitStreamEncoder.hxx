@@ -7,6 +7,13 @@
 #include <string_view>
 #include <vector>
 
+// The encoder's internal steps are called directly and inlined within the library.
+#if defined(__GNUC__)
+#define IFX_BITSTREAM_LOCAL __attribute__((visibility("hidden")))
+#else
+#define IFX_BITSTREAM_LOCAL
+#endif
+
 // Writes the data of one U3D block: plain little-endian values, least significant bit first, and
 // values coded with the adaptive arithmetic coder in numbered contexts. Every operation has a
 // matching read of the block decoder, and a block written with a sequence of operations reads
@@ -79,23 +86,23 @@ private:
         std::vector<std::uint16_t> cumulative; // cumulative[i] = sum of counts[j], j >= i
     };
 
-    static bool IsDynamic(std::uint32_t context) noexcept
+    IFX_BITSTREAM_LOCAL static bool IsDynamic(std::uint32_t context) noexcept
     {
         return context >= DynamicContextFirst && context <= DynamicContextLast;
     }
 
-    void WritePlainByte(std::uint32_t byte);
-    void WritePlainValue(std::uint32_t value, unsigned byteCount);
-    bool WriteCompressedValue(std::uint32_t context, std::uint32_t value, unsigned byteCount);
-    void EncodeStatic(std::uint32_t symbol, std::uint32_t total);
-    void EncodeDynamic(std::uint32_t context, std::uint32_t symbol);
-    void EncodeInterval(std::uint32_t below, std::uint32_t frequency, std::uint32_t total);
-    void PutBits(std::uint32_t bits, unsigned count);
-    void PutRepeatedBit(std::uint32_t bit, std::uint64_t count);
-    void FlushCoder();
-    bool HoldsSymbol(std::uint32_t context, std::uint32_t symbol) const noexcept;
-    const Histogram* FindHistogram(std::uint32_t context) const noexcept;
-    void UpdateHistogram(std::uint32_t symbol, std::uint32_t context);
+    IFX_BITSTREAM_LOCAL void WritePlainByte(std::uint32_t byte);
+    IFX_BITSTREAM_LOCAL void WritePlainValue(std::uint32_t value, unsigned byteCount);
+    IFX_BITSTREAM_LOCAL bool WriteCompressedValue(std::uint32_t context, std::uint32_t value, unsigned byteCount);
+    IFX_BITSTREAM_LOCAL void EncodeStatic(std::uint32_t symbol, std::uint32_t total);
+    IFX_BITSTREAM_LOCAL void EncodeDynamic(std::uint32_t context, std::uint32_t symbol);
+    IFX_BITSTREAM_LOCAL void EncodeInterval(std::uint32_t below, std::uint32_t frequency, std::uint32_t total);
+    IFX_BITSTREAM_LOCAL void PutBits(std::uint32_t bits, unsigned count);
+    IFX_BITSTREAM_LOCAL void PutRepeatedBit(std::uint32_t bit, std::uint64_t count);
+    IFX_BITSTREAM_LOCAL void FlushCoder();
+    IFX_BITSTREAM_LOCAL bool HoldsSymbol(std::uint32_t context, std::uint32_t symbol) const noexcept;
+    IFX_BITSTREAM_LOCAL const Histogram* FindHistogram(std::uint32_t context) const noexcept;
+    IFX_BITSTREAM_LOCAL void UpdateHistogram(std::uint32_t symbol, std::uint32_t context);
 
     std::vector<std::uint8_t> m_bytes; // whole bytes put so far, m_byteCount of them in use
     std::size_t m_byteCount = 0;

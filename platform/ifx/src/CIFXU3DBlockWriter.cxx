@@ -11,6 +11,8 @@
 namespace {
 
 using Bytes = CIFXU3DBlockWriter::Bytes;
+using EncodedData = CIFXU3DBlockWriter::EncodedData;
+using Name = CIFXU3DBlockWriter::Name;
 
 constexpr std::uint32_t UTF8Encoding = 106;        // IANA MIBenum of UTF-8
 constexpr std::uint32_t DefinedUnitsProfileBit = 0x8;
@@ -30,7 +32,8 @@ void AppendU32(Bytes& out, std::uint32_t value)
 }
 
 // Frames `data` (padded to a multiple of 4) as one block with data size `dataSize`.
-void AppendFramed(Bytes& out, std::uint32_t type, const Bytes& data, std::size_t dataSize)
+template <typename Data>
+void AppendFramed(Bytes& out, std::uint32_t type, const Data& data, std::size_t dataSize)
 {
     AppendU32(out, type);
     AppendU32(out, static_cast<std::uint32_t>(dataSize));
@@ -41,7 +44,7 @@ void AppendFramed(Bytes& out, std::uint32_t type, const Bytes& data, std::size_t
 void AppendFramed(Bytes& out, std::uint32_t type, IFXBitStreamEncoder& encoder)
 {
     std::size_t dataSize = 0;
-    const Bytes data = encoder.Finish(dataSize);
+    const EncodedData data = encoder.Finish(dataSize);
     AppendFramed(out, type, data, dataSize);
 }
 
@@ -54,7 +57,7 @@ void WriteMatrix(IFXBitStreamEncoder& encoder, const IFXMatrix4x4& matrix)
 
 // Chain data: name, type, attributes 0 (no bounds), zero padding to a multiple of 4 counted from
 // the start of the data, modifier count 1, then the one nested block, framed and padded.
-void AppendChain(Bytes& out, const std::string& name, std::uint32_t chainType, const Bytes& nested)
+void AppendChain(Bytes& out, const Name& name, std::uint32_t chainType, const Bytes& nested)
 {
     IFXBitStreamEncoder encoder;
     encoder.WriteString(name); // names were checked for length by the write manager
@@ -65,8 +68,8 @@ void AppendChain(Bytes& out, const std::string& name, std::uint32_t chainType, c
     }
     encoder.WriteU32(1);
     std::size_t headerSize = 0;
-    Bytes data = encoder.Finish(headerSize);
-    data.resize(headerSize);
+    const EncodedData header = encoder.Finish(headerSize);
+    Bytes data(header.begin(), header.begin() + headerSize);
     data.insert(data.end(), nested.begin(), nested.end());
     AppendFramed(out, CIFXU3DBlockWriter::ModifierChainType, data, data.size());
 }
@@ -181,7 +184,7 @@ void CIFXU3DBlockWriter::AppendNodeChain(Bytes& out, const NodeRecord& node)
     AppendChain(out, node.name, NodeChain, nested);
 }
 
-void CIFXU3DBlockWriter::AppendResourceChain(Bytes& out, const std::string& name,
+void CIFXU3DBlockWriter::AppendResourceChain(Bytes& out, const Name& name,
                                              const IFXAuthorCLODMesh& mesh,
                                              const IFXCLODResourceParams& params)
 {
@@ -230,8 +233,8 @@ void CIFXU3DBlockWriter::AppendResourceChain(Bytes& out, const std::string& name
     AppendChain(out, name, ModelResourceChain, nested);
 }
 
-IFXResult CIFXU3DBlockWriter::BuildBaseMesh(const std::string& name, const IFXAuthorCLODMesh& mesh,
-                                            Bytes& frame, Bytes& data)
+IFXResult CIFXU3DBlockWriter::BuildBaseMesh(const Name& name, const IFXAuthorCLODMesh& mesh,
+                                            Bytes& frame, EncodedData& data)
 {
     const IFXAuthorMeshDesc desc = mesh.GetMeshDesc();
     const std::uint32_t shadingCount = std::max<std::uint32_t>(desc.materialCount, 1);
@@ -311,7 +314,7 @@ IFXResult CIFXU3DBlockWriter::BuildBaseMesh(const std::string& name, const IFXAu
     std::size_t dataSize = 0;
     data = encoder.Finish(dataSize);
     if (dataSize > std::numeric_limits<std::uint32_t>::max()) {
-        data = Bytes();
+        data = EncodedData();
         return IFX_E_BLOCK_TOO_LARGE;
     }
     frame.clear();

@@ -1,6 +1,7 @@
 #ifndef QUELTIFX_CIFXU3DBLOCKWRITER_HXX
 #define QUELTIFX_CIFXU3DBLOCKWRITER_HXX
 
+#include <IFXAllocator.hxx>
 #include <IFXAuthorCLODResource.hxx>
 #include <IFXMatrix4x4.hxx>
 #include <IFXResult.hxx>
@@ -16,7 +17,12 @@ class IFXAuthorCLODMesh;
 class CIFXU3DBlockWriter
 {
 public:
-    using Bytes = std::vector<std::uint8_t>;
+    // Blocks built here live on the layer's heap; the encoder hands out the data it coded in a
+    // vector of its own, which large blocks keep to be written without a copy.
+    using Bytes = IFXArray<std::uint8_t>;
+    using EncodedData = std::vector<std::uint8_t>;
+    // A name as the file stores it: UTF-8 bytes.
+    using Name = std::basic_string<char, std::char_traits<char>, IFXAllocator<char>>;
 
     static constexpr std::uint32_t FileHeaderType = 0x00443355;
     static constexpr std::uint32_t ModifierChainType = 0xFFFFFF14;
@@ -33,17 +39,17 @@ public:
     // matrix for it.
     struct ParentEntry
     {
-        std::string name;
+        Name name;
         IFXMatrix4x4 matrix;
     };
 
     // What a node block holds. A model node also has its resource name and visibility.
     struct NodeRecord
     {
-        std::string name;
-        std::vector<ParentEntry> parents;
+        Name name;
+        IFXArray<ParentEntry> parents;
         bool isModel = false;
-        std::string resourceName;
+        Name resourceName;
         std::uint32_t visibility = 1;
     };
 
@@ -54,14 +60,14 @@ public:
     // A node modifier chain holding the node's group or model node block.
     static void AppendNodeChain(Bytes& out, const NodeRecord& node);
     // A model resource modifier chain holding the mesh's CLOD mesh declaration.
-    static void AppendResourceChain(Bytes& out, const std::string& name, const IFXAuthorCLODMesh& mesh,
+    static void AppendResourceChain(Bytes& out, const Name& name, const IFXAuthorCLODMesh& mesh,
                                     const IFXCLODResourceParams& params);
     // The CLOD base mesh continuation of the whole mesh, as its 12-byte block header (`frame`)
     // and its padded data, kept apart so that the large data is never copied.
     // IFX_E_INVALID_RANGE for an index outside its array (or faces without positions),
     // IFX_E_BLOCK_TOO_LARGE for data over 4 GiB.
-    static IFXResult BuildBaseMesh(const std::string& name, const IFXAuthorCLODMesh& mesh,
-                                   Bytes& frame, Bytes& data);
+    static IFXResult BuildBaseMesh(const Name& name, const IFXAuthorCLODMesh& mesh,
+                                   Bytes& frame, EncodedData& data);
 
     CIFXU3DBlockWriter() = delete;
 };

@@ -15,15 +15,20 @@
 #include "CIFXU3DBlockWriter.hxx"
 
 #include <new>
-#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
-#include <vector>
 
 namespace {
 
 using Bytes = CIFXU3DBlockWriter::Bytes;
+using Name = CIFXU3DBlockWriter::Name;
+
+template <typename Key, typename Value>
+using IFXHashMap = std::unordered_map<Key, Value, std::hash<Key>, std::equal_to<Key>,
+                                      IFXAllocator<std::pair<const Key, Value>>>;
+template <typename Key>
+using IFXHashSet = std::unordered_set<Key, std::hash<Key>, std::equal_to<Key>, IFXAllocator<Key>>;
 
 constexpr std::size_t MaxNameBytes = 0xFFFF;
 constexpr std::uint32_t DeclarationPriority = 0;
@@ -49,7 +54,7 @@ private:
 };
 
 // A name as the file stores it: UTF-8 of at most 65535 bytes.
-IFXResult FileName(const IFXString& name, std::string& out)
+IFXResult FileName(const IFXString& name, Name& out)
 {
     if (name.UTF8Length() > MaxNameBytes) {
         return IFX_E_NAME_TOO_LONG;
@@ -60,7 +65,7 @@ IFXResult FileName(const IFXString& name, std::string& out)
     return IFX_OK;
 }
 
-IFXResult EntryFileName(IFXPalette& palette, std::uint32_t id, std::string& out)
+IFXResult EntryFileName(IFXPalette& palette, std::uint32_t id, Name& out)
 {
     IFXString name;
     const IFXResult result = palette.GetName(id, name);
@@ -79,8 +84,8 @@ bool IsMarked(IFXUnknown* object)
 // after its first entry.
 struct NodeTable
 {
-    std::unordered_map<IFXUnknown*, std::string> names;
-    std::vector<IFXNode*> marked; // not counted: the palette keeps them alive while writing
+    IFXHashMap<IFXUnknown*, Name> names;
+    IFXArray<IFXNode*> marked; // not counted: the palette keeps them alive while writing
 };
 
 IFXResult CollectNodes(IFXPalette& palette, NodeTable& table)
@@ -95,7 +100,7 @@ IFXResult CollectNodes(IFXPalette& palette, NodeTable& table)
         if (table.names.count(identity)) {
             continue;
         }
-        std::string name;
+        Name name;
         if (id != 0) {
             const IFXResult result = EntryFileName(palette, id, name);
             if (IFXFailed(result)) {
@@ -112,18 +117,18 @@ IFXResult CollectNodes(IFXPalette& palette, NodeTable& table)
 
 // Orders the marked nodes so that every parent that is written comes before its children,
 // keeping entry order otherwise (depth-first over the parents, without recursion).
-std::vector<IFXNode*> ParentsFirst(const std::vector<IFXNode*>& nodes)
+IFXArray<IFXNode*> ParentsFirst(const IFXArray<IFXNode*>& nodes)
 {
-    std::unordered_set<IFXUnknown*> toWrite(nodes.begin(), nodes.end());
-    std::unordered_set<IFXUnknown*> placed;
-    std::vector<IFXNode*> order;
+    IFXHashSet<IFXUnknown*> toWrite(nodes.begin(), nodes.end());
+    IFXHashSet<IFXUnknown*> placed;
+    IFXArray<IFXNode*> order;
     order.reserve(nodes.size());
     struct Frame
     {
         IFXNode* node;
         std::uint32_t nextParent;
     };
-    std::vector<Frame> stack;
+    IFXArray<Frame> stack;
     for (IFXNode* start : nodes) {
         if (placed.count(start)) {
             continue;
@@ -194,7 +199,7 @@ IFXResult DescribeNode(IFXNode* node, const NodeTable& table, IFXPalette& resour
 struct FileLayout
 {
     Bytes declarations;
-    std::vector<std::pair<Bytes, Bytes>> continuations;
+    IFXArray<std::pair<Bytes, CIFXU3DBlockWriter::EncodedData>> continuations;
 };
 
 IFXResult LayOutNodes(IFXSceneGraph& sceneGraph, FileLayout& layout)
@@ -242,7 +247,7 @@ IFXResult LayOutResources(IFXSceneGraph& sceneGraph, FileLayout& layout)
         if (IFXFailed(resource->GetAuthorMesh(mesh.Receive()))) {
             continue; // nothing to write for a resource without mesh
         }
-        std::string name;
+        Name name;
         result = EntryFileName(*resources.Get(), id, name);
         if (IFXFailed(result)) {
             return result;
@@ -259,7 +264,8 @@ IFXResult LayOutResources(IFXSceneGraph& sceneGraph, FileLayout& layout)
     return IFX_OK;
 }
 
-IFXResult Emit(IFXWriteBuffer& buffer, const Bytes& bytes)
+template <typename Data>
+IFXResult Emit(IFXWriteBuffer& buffer, const Data& bytes)
 {
     return bytes.empty() ? IFX_OK : buffer.Write(bytes.data(), bytes.size());
 }
@@ -364,7 +370,7 @@ IFXResult CIFXWriteManager::Write(IFXWriteBuffer* buffer, std::uint32_t optionsM
             if (IFXSucceeded(result)) {
                 result = Emit(*buffer, block.second);
             }
-            Bytes().swap(block.second); // written: give its memory back at once
+            CIFXU3DBlockWriter::EncodedData().swap(block.second); // written: give it back at once
         }
         if (IFXSucceeded(result)) {
             result = buffer->Flush();

@@ -1,3 +1,4 @@
+#include <ImportTestFiles.hxx>
 #include <U3DTestBlocks.hxx>
 #include <U3DTestFileBuilder.hxx>
 
@@ -6,6 +7,7 @@
 #include <ModelData_Assembly.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
 
 #include <gtest/gtest.h>
 
@@ -41,7 +43,7 @@ std::vector<std::string> Outline(const ModelData_Model& model)
 // A and B name each other as parents, and A also hangs under R, which hangs under the world. The
 // decoded nodes then hold counted references in a loop; under the sanitizer build this test also shows
 // that the loop is broken when the reader lets its decoded model go.
-TEST(ImportParentCycle, TheWalkEndsAndNothingLeaks)
+TEST(ImportHierarchy, TheWalkEndsAndNothingLeaks)
 {
     U3DTestFileBuilder file;
     file.Add(U3DTestBlocks::GroupNode("R", {U3DTestParent{}}))
@@ -63,4 +65,29 @@ TEST(ImportParentCycle, TheWalkEndsAndNothingLeaks)
     const std::vector<std::string> outline = Outline(model);
     ASSERT_EQ(outline.size(), 2 * expected.size());
     EXPECT_EQ(std::vector<std::string>(outline.begin(), outline.begin() + 5), expected);
+}
+
+TEST(ImportHierarchy, ADeepHierarchyImportsAndGoesWithoutDeepRecursion)
+{
+    constexpr int depth = 100000;
+    const std::string path = quelt::testing::WriteNestedGroupsFile("nested_groups.u3d", depth);
+    ASSERT_FALSE(path.empty());
+    ModelData_Model model;
+    {
+        U3D_Reader reader;
+        ASSERT_TRUE(reader.ReadFile(Base_UTF16String(path)));
+        ASSERT_TRUE(reader.Transfer(model));
+    }
+    class Depth : public ModelData_Model::ElementVisitor
+    {
+    public:
+        std::size_t assemblies = 0;
+        std::string part;
+        bool VisitEnter(const ModelData_Assembly&) override { return ++assemblies > 0; }
+        void VisitPart(const ModelData_Part& p) override { part = p.Name().ToUTF8(); }
+    } walk;
+    model.Accept(walk);
+    EXPECT_EQ(walk.assemblies, std::size_t(depth) + 1) << "every group under the root \"unnamed\"";
+    EXPECT_EQ(walk.part, "leaf");
+    model = ModelData_Model();
 }

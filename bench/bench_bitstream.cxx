@@ -1,0 +1,127 @@
+// Throughput of the bit-stream decoder and encoder: plain 32-bit values, static-context symbols
+// and dynamic-context symbols. Every benchmark reports values per second.
+
+#include <IFXBitStreamEncoder.hxx>
+#include <U3DRM_Decompressor.hxx>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+using quelt::Base_ByteView;
+using quelt::internal::U3DRM_Decompressor;
+
+namespace {
+
+constexpr std::size_t ValueCount = 1 << 20;
+constexpr std::uint32_t StaticContext = 1024 + 4096;
+constexpr std::uint32_t DynamicContext = 1;
+
+std::vector<std::uint32_t> RandomValues(std::uint32_t below, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::vector<std::uint32_t> values(ValueCount);
+    for (std::uint32_t& v : values) {
+        v = random() % below;
+    }
+    return values;
+}
+
+// Small values with a skewed distribution, as shading ids and similar adaptive fields have.
+std::vector<std::uint32_t> SkewedValues(unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::geometric_distribution<std::uint32_t> skewed(0.3);
+    std::vector<std::uint32_t> values(ValueCount);
+    for (std::uint32_t& v : values) {
+        v = std::min<std::uint32_t>(skewed(random), 40);
+    }
+    return values;
+}
+
+enum class Field { Plain, Static, Dynamic };
+
+std::uint32_t ContextOf(Field field)
+{
+    return field == Field::Static ? StaticContext : field == Field::Dynamic ? DynamicContext : 0;
+}
+
+std::vector<std::uint32_t> ValuesFor(Field field)
+{
+    switch (field) {
+    case Field::Plain: return RandomValues(0xFFFFFFFF, 1);
+    case Field::Static: return RandomValues(4096, 2);
+    case Field::Dynamic: return SkewedValues(3);
+    }
+    return {};
+}
+
+void Encode(IFXBitStreamEncoder& encoder, Field field, const std::vector<std::uint32_t>& values)
+{
+    if (field == Field::Plain) {
+        for (std::uint32_t v : values) {
+            encoder.WriteU32(v);
+        }
+    } else {
+        const std::uint32_t context = ContextOf(field);
+        for (std::uint32_t v : values) {
+            encoder.WriteCompressedU32(context, v);
+        }
+    }
+}
+
+void BM_Decode(benchmark::State& state, Field field)
+{
+    const std::vector<std::uint32_t> values = ValuesFor(field);
+    IFXBitStreamEncoder encoder;
+    Encode(encoder, field, values);
+    const std::vector<std::uint8_t> data = encoder.Finish();
+    const Base_ByteView view{data.data(), data.data() + data.size()};
+    const std::uint32_t context = ContextOf(field);
+
+    U3DRM_Decompressor decoder;
+    for (auto _ : state) {
+        decoder.SetData(view);
+        std::uint32_t sum = 0;
+        std::uint32_t value = 0;
+        if (field == Field::Plain) {
+            for (std::size_t i = 0; i < ValueCount; ++i) {
+                decoder.Read(value);
+                sum += value;
+            }
+        } else {
+            for (std::size_t i = 0; i < ValueCount; ++i) {
+                decoder.ReadCompressed(value, context);
+                sum += value;
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(ValueCount));
+    state.counters["bytes/value"] = double(data.size()) / double(ValueCount);
+}
+
+void BM_Encode(benchmark::State& state, Field field)
+{
+    const std::vector<std::uint32_t> values = ValuesFor(field);
+    IFXBitStreamEncoder encoder;
+    for (auto _ : state) {
+        encoder.Reserve(5 * ValueCount);
+        Encode(encoder, field, values);
+        std::vector<std::uint8_t> data = encoder.Finish();
+        benchmark::DoNotOptimize(data.data());
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(ValueCount));
+}
+
+BENCHMARK_CAPTURE(BM_Decode, PlainU32, Field::Plain)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Decode, Static4096, Field::Static)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Decode, Dynamic, Field::Dynamic)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Encode, PlainU32, Field::Plain)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Encode, Static4096, Field::Static)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Encode, Dynamic, Field::Dynamic)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
