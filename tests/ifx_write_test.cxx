@@ -604,3 +604,95 @@ TEST(IFXWriteManager, WritesColoursTextureCoordinatesAndSeveralShadings)
         }
     }
 }
+
+namespace {
+
+// The continuation block of a mesh as one encoder run writes it, field after field.
+std::vector<std::uint8_t> SingleRunContinuation(const std::string& name, const MeshData& data, std::size_t& dataSize)
+{
+    IFXBitStreamEncoder encoder;
+    encoder.WriteString(name);
+    const std::uint32_t faces = std::uint32_t(data.faces.size());
+    const std::uint32_t positions = std::uint32_t(data.positions.size());
+    const std::uint32_t normals = std::uint32_t(data.normals.size());
+    const std::uint32_t colors = data.hasColor ? 1 : 0;
+    for (std::uint32_t v : {0u, faces, positions, normals, colors, 0u, 0u}) encoder.WriteU32(v);
+    for (const IFXVector3& p : data.positions) { encoder.WriteF32(p.x); encoder.WriteF32(p.y); encoder.WriteF32(p.z); }
+    for (const IFXVector3& n : data.normals) { encoder.WriteF32(n.x); encoder.WriteF32(n.y); encoder.WriteF32(n.z); }
+    if (colors) {
+        for (float v : {data.color.x, data.color.y, data.color.z, data.color.w}) encoder.WriteF32(v);
+    }
+    for (std::uint32_t f = 0; f < faces; ++f) {
+        encoder.WriteCompressedU32(1, 0);
+        const std::uint32_t p[3] = {data.faces[f].a, data.faces[f].b, data.faces[f].c};
+        for (int k = 0; k < 3; ++k) {
+            encoder.WriteCompressedU32(1024 + positions, p[k]);
+            if (normals) {
+                const std::uint32_t n[3] = {data.normalFaces[f].a, data.normalFaces[f].b, data.normalFaces[f].c};
+                encoder.WriteCompressedU32(1024 + normals, n[k]);
+            }
+            if (colors) {
+                encoder.WriteCompressedU32(1024 + 1, 0);
+            }
+        }
+    }
+    return encoder.Finish(dataSize);
+}
+
+} // namespace
+
+TEST(IFXWriteManager, BaseMeshBlocksAreWhatOneEncoderRunWrites)
+{
+    MeshData coloured = ifxtest::Grid(10, 10);
+    coloured.hasColor = true;
+    coloured.color = IFXVector4(0.5f, 0.25f, 1, 1);
+    MeshData bare = ifxtest::Grid(7, 3);
+    bare.normals.clear();
+    bare.normalFaces.clear();
+    bare.generateNormals = false;
+    struct Case { std::string name; MeshData data; };
+    const Case cases[] = {
+        {"Odd", coloured},                   // static-context indices, plain part of odd length
+        {"NoNormals", bare},
+        {"Grid17k", ifxtest::Grid(130, 130)}, // 17,161 positions: plain 32-bit indices
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        Ref<IFXAuthorCLODMesh> mesh;
+        ifxtest::NewMesh(c.data, mesh);
+        scene.AddModel(c.name, nullptr, mesh.Get());
+        const std::string path = OutputPath("ifx_single_run_" + c.name + ".u3d");
+        ASSERT_EQ(scene.WriteTo(path), IFX_OK);
+        const std::vector<std::uint8_t> bytes = ifxtest::ReadBytes(path);
+        const ifxtest::File file = ifxtest::Decode(bytes);
+        ASSERT_TRUE(file.problems.empty());
+        const ifxtest::Block& block = file.blocks.back();
+        ASSERT_EQ(block.type, 0xFFFFFF3Bu);
+
+        std::size_t dataSize = 0;
+        const std::vector<std::uint8_t> expected = SingleRunContinuation(c.name, c.data, dataSize);
+        EXPECT_EQ(block.dataSize, dataSize);
+        ASSERT_EQ(bytes.size(), block.offset + 12 + expected.size()); // the last block, padded
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), bytes.begin() + block.offset + 12));
+    }
+}
+
+TEST(IFXWriteManager, WritesTheWorldAfterTheNamedParents)
+{
+    // A node under the world and under a group: the group's entry and matrix come first, so a
+    // reader pairing named parents with matrices by position places it right.
+    Scene scene;
+    IFXNode* group = scene.AddGroup("Group", nullptr);
+    IFXNode* node = scene.AddGroup("Shared", nullptr, Placement(1, 0, 0));
+    ASSERT_EQ(node->AddParent(group), IFX_OK);
+    ASSERT_EQ(node->SetMatrix(1, Placement(0, 2, 0)), IFX_OK);
+    const ifxtest::File file = WriteAndDecode(scene, "ifx_world_last.u3d");
+    const ifxtest::Node* shared = FindNode(file, "Shared");
+    ASSERT_NE(shared, nullptr);
+    ASSERT_EQ(shared->parents.size(), 2u);
+    EXPECT_EQ(shared->parents[0].name, "Group");
+    EXPECT_EQ(shared->parents[0].matrix, Elements(Placement(0, 2, 0)));
+    EXPECT_EQ(shared->parents[1].name, "");
+    EXPECT_EQ(shared->parents[1].matrix, Elements(Placement(1, 0, 0)));
+}

@@ -74,23 +74,56 @@ void AppendChain(Bytes& out, const Name& name, std::uint32_t chainType, const By
     AppendFramed(out, CIFXU3DBlockWriter::ModifierChainType, data, data.size());
 }
 
-template <typename T>
-void WriteVectors3(IFXBitStreamEncoder& encoder, const T* values, std::uint32_t count)
+void AppendU16(Bytes& out, std::uint16_t value)
 {
-    for (std::uint32_t i = 0; i < count; ++i) {
-        encoder.WriteF32(values[i].x);
-        encoder.WriteF32(values[i].y);
-        encoder.WriteF32(values[i].z);
-    }
+    out.push_back(std::uint8_t(value));
+    out.push_back(std::uint8_t(value >> 8));
 }
 
-void WriteVectors4(IFXBitStreamEncoder& encoder, const IFXVector4* values, std::uint32_t count)
+void StoreU32(std::uint8_t* at, std::uint32_t value)
 {
+    at[0] = std::uint8_t(value);
+    at[1] = std::uint8_t(value >> 8);
+    at[2] = std::uint8_t(value >> 16);
+    at[3] = std::uint8_t(value >> 24);
+}
+
+void StoreF32(std::uint8_t* at, float value)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    StoreU32(at, bits);
+}
+
+std::uint8_t* StoreVector(std::uint8_t* at, const IFXVector3& v)
+{
+    StoreF32(at, v.x);
+    StoreF32(at + 4, v.y);
+    StoreF32(at + 8, v.z);
+    return at + 12;
+}
+
+std::uint8_t* StoreVector(std::uint8_t* at, const IFXVector4& v)
+{
+    StoreF32(at, v.x);
+    StoreF32(at + 4, v.y);
+    StoreF32(at + 8, v.z);
+    StoreF32(at + 12, v.w);
+    return at + 16;
+}
+
+// Appends `count` vectors as their floats, little-endian, in one resize.
+template <typename Vector>
+void AppendVectors(Bytes& out, const Vector* values, std::uint32_t count)
+{
+    if (count == 0) {
+        return;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + std::size_t(count) * sizeof(Vector));
+    std::uint8_t* at = out.data() + start;
     for (std::uint32_t i = 0; i < count; ++i) {
-        encoder.WriteF32(values[i].x);
-        encoder.WriteF32(values[i].y);
-        encoder.WriteF32(values[i].z);
-        encoder.WriteF32(values[i].w);
+        at = StoreVector(at, values[i]);
     }
 }
 
@@ -234,7 +267,7 @@ void CIFXU3DBlockWriter::AppendResourceChain(Bytes& out, const Name& name,
 }
 
 IFXResult CIFXU3DBlockWriter::BuildBaseMesh(const Name& name, const IFXAuthorCLODMesh& mesh,
-                                            Bytes& frame, EncodedData& data)
+                                            ContinuationBlock& block)
 {
     const IFXAuthorMeshDesc desc = mesh.GetMeshDesc();
     const std::uint32_t shadingCount = std::max<std::uint32_t>(desc.materialCount, 1);
@@ -252,6 +285,27 @@ IFXResult CIFXU3DBlockWriter::BuildBaseMesh(const Name& name, const IFXAuthorCLO
         return IFX_E_INVALID_RANGE;
     }
 
+    // The plain fields come first, while the coder is in its initial state, so they are their
+    // bytes as they stand: they are laid out directly, and the encoder, started fresh, codes
+    // only the faces. Since the plain part is whole bytes, the two parts side by side are the
+    // block a single encoder would make, its data size included.
+    Bytes& plain = block.plain;
+    plain.clear();
+    plain.reserve(2 + name.size() + 7 * 4 + (std::size_t(desc.positionCount) + desc.normalCount) * 12 +
+                  (std::size_t(desc.diffuseColorCount) + desc.specularColorCount + desc.textureCoordCount) * 16);
+    AppendU16(plain, static_cast<std::uint16_t>(name.size()));
+    plain.insert(plain.end(), name.begin(), name.end());
+    for (std::uint32_t value : {0u, desc.faceCount, desc.positionCount, desc.normalCount,
+                                desc.diffuseColorCount, desc.specularColorCount, desc.textureCoordCount}) {
+        AppendU32(plain, value); // the chain index, then the six counts
+    }
+    static_assert(sizeof(IFXVector3) == 12 && sizeof(IFXVector4) == 16, "vectors are packed floats");
+    AppendVectors(plain, positions, desc.positionCount);
+    AppendVectors(plain, normals, desc.normalCount);
+    AppendVectors(plain, mesh.GetDiffuseColorArray(), desc.diffuseColorCount);
+    AppendVectors(plain, mesh.GetSpecularColorArray(), desc.specularColorCount);
+    AppendVectors(plain, mesh.GetTexCoordArray(), desc.textureCoordCount);
+
     // The corner indices in file order: position, normal, diffuse, specular, texture coordinate.
     const CornerStream streams[] = {
         MakeStream(positionFaces, desc.positionCount),
@@ -268,56 +322,44 @@ IFXResult CIFXU3DBlockWriter::BuildBaseMesh(const Name& name, const IFXAuthorCLO
         }
     }
 
-    IFXBitStreamEncoder encoder;
-    const std::size_t plainBytes = 64 + name.size() + std::size_t(desc.positionCount) * 12 +
-                                   std::size_t(desc.normalCount) * 12 +
-                                   (std::size_t(desc.diffuseColorCount) + desc.specularColorCount +
-                                    desc.textureCoordCount) * 16;
-    encoder.Reserve(plainBytes + EstimateFaceBytes(desc.faceCount, present, presentCount));
-
-    encoder.WriteString(name);
-    encoder.WriteU32(0); // chain index
-    encoder.WriteU32(desc.faceCount);
-    encoder.WriteU32(desc.positionCount);
-    encoder.WriteU32(desc.normalCount);
-    encoder.WriteU32(desc.diffuseColorCount);
-    encoder.WriteU32(desc.specularColorCount);
-    encoder.WriteU32(desc.textureCoordCount);
-    WriteVectors3(encoder, positions, desc.positionCount);
-    WriteVectors3(encoder, normals, desc.normalCount);
-    WriteVectors4(encoder, mesh.GetDiffuseColorArray(), desc.diffuseColorCount);
-    WriteVectors4(encoder, mesh.GetSpecularColorArray(), desc.specularColorCount);
-    WriteVectors4(encoder, mesh.GetTexCoordArray(), desc.textureCoordCount);
-
-    static const IFXAuthorFace zeroFace;
-    for (std::uint32_t f = 0; f < desc.faceCount; ++f) {
-        const std::uint32_t shadingId = materials ? materials[f] : 0;
-        if (shadingId >= shadingCount) {
-            return IFX_E_INVALID_RANGE;
-        }
-        encoder.WriteCompressedU32(ShadingIdContext, shadingId);
-        const IFXAuthorFace* corners[5];
-        for (std::size_t s = 0; s < presentCount; ++s) {
-            corners[s] = present[s].faces ? &present[s].faces[f] : &zeroFace;
-        }
+    std::size_t codedSize = 0;
+    {
+        IFXBitStreamEncoder encoder;
+        encoder.Reserve(EstimateFaceBytes(desc.faceCount, present, presentCount));
+        static const IFXAuthorFace zeroFace;
         const std::uint32_t IFXAuthorFace::*cornerIndex[3] = {&IFXAuthorFace::a, &IFXAuthorFace::b,
                                                                &IFXAuthorFace::c};
-        for (const auto corner : cornerIndex) {
+        for (std::uint32_t f = 0; f < desc.faceCount; ++f) {
+            const std::uint32_t shadingId = materials ? materials[f] : 0;
+            if (shadingId >= shadingCount) {
+                return IFX_E_INVALID_RANGE;
+            }
+            encoder.WriteCompressedU32(ShadingIdContext, shadingId);
+            const IFXAuthorFace* corners[5];
             for (std::size_t s = 0; s < presentCount; ++s) {
-                if (!WriteIndex(encoder, present[s], corners[s]->*corner)) {
-                    return IFX_E_INVALID_RANGE;
+                corners[s] = present[s].faces ? &present[s].faces[f] : &zeroFace;
+            }
+            for (const auto corner : cornerIndex) {
+                for (std::size_t s = 0; s < presentCount; ++s) {
+                    if (!WriteIndex(encoder, present[s], corners[s]->*corner)) {
+                        return IFX_E_INVALID_RANGE;
+                    }
                 }
             }
         }
+        block.coded = encoder.Finish(codedSize);
     }
 
-    std::size_t dataSize = 0;
-    data = encoder.Finish(dataSize);
+    const std::size_t dataSize = plain.size() + codedSize;
     if (dataSize > std::numeric_limits<std::uint32_t>::max()) {
-        data = EncodedData();
+        block = ContinuationBlock();
         return IFX_E_BLOCK_TOO_LARGE;
     }
-    frame.clear();
-    AppendFramed(frame, CLODBaseMeshContinuationType, Bytes(), dataSize);
+    // The zero padding now follows the whole data rather than the coded part alone.
+    block.coded.resize(codedSize + (4 - dataSize % 4) % 4);
+    block.frame.clear();
+    AppendU32(block.frame, CLODBaseMeshContinuationType);
+    AppendU32(block.frame, static_cast<std::uint32_t>(dataSize));
+    AppendU32(block.frame, 0);
     return IFX_OK;
 }

@@ -62,12 +62,20 @@ public:
     // A model resource modifier chain holding the mesh's CLOD mesh declaration.
     static void AppendResourceChain(Bytes& out, const Name& name, const IFXAuthorCLODMesh& mesh,
                                     const IFXCLODResourceParams& params);
-    // The CLOD base mesh continuation of the whole mesh, as its 12-byte block header (`frame`)
-    // and its padded data, kept apart so that the large data is never copied.
-    // IFX_E_INVALID_RANGE for an index outside its array (or faces without positions),
-    // IFX_E_BLOCK_TOO_LARGE for data over 4 GiB.
+    // A CLOD base mesh continuation in three pieces written one after the other: the 12-byte
+    // block header, the plain fields (name, counts and arrays) and the coded faces with the
+    // block's padding. Kept apart so that the large parts are never copied into one.
+    struct ContinuationBlock
+    {
+        Bytes frame;
+        Bytes plain;
+        EncodedData coded;
+    };
+
+    // The continuation of the whole mesh. IFX_E_INVALID_RANGE for an index outside its array
+    // (or faces without positions), IFX_E_BLOCK_TOO_LARGE for data over 4 GiB.
     static IFXResult BuildBaseMesh(const Name& name, const IFXAuthorCLODMesh& mesh,
-                                   Bytes& frame, EncodedData& data);
+                                   ContinuationBlock& block);
 
     CIFXU3DBlockWriter() = delete;
 };

@@ -14,6 +14,7 @@
 #include "CIFXComponentFactories.hxx"
 #include "CIFXU3DBlockWriter.hxx"
 
+#include <algorithm>
 #include <new>
 #include <unordered_map>
 #include <unordered_set>
@@ -176,6 +177,10 @@ IFXResult DescribeNode(IFXNode* node, const NodeTable& table, IFXPalette& resour
         }
         record.parents.push_back(std::move(entry));
     }
+    // The world's entries (empty names) go last: readers that pair the named parents with the
+    // matrices by position then still find each named parent's own matrix.
+    std::stable_partition(record.parents.begin(), record.parents.end(),
+                          [](const CIFXU3DBlockWriter::ParentEntry& p) { return !p.name.empty(); });
 
     Held<IFXModel> model;
     if (IFXFailed(node->QueryInterface(IID_IFXModel, model.ReceiveVoid()))) {
@@ -199,7 +204,7 @@ IFXResult DescribeNode(IFXNode* node, const NodeTable& table, IFXPalette& resour
 struct FileLayout
 {
     Bytes declarations;
-    IFXArray<std::pair<Bytes, CIFXU3DBlockWriter::EncodedData>> continuations;
+    IFXArray<CIFXU3DBlockWriter::ContinuationBlock> continuations;
 };
 
 IFXResult LayOutNodes(IFXSceneGraph& sceneGraph, FileLayout& layout)
@@ -256,7 +261,7 @@ IFXResult LayOutResources(IFXSceneGraph& sceneGraph, FileLayout& layout)
                                                 resource->GetParams());
         layout.continuations.emplace_back();
         auto& block = layout.continuations.back();
-        result = CIFXU3DBlockWriter::BuildBaseMesh(name, *mesh.Get(), block.first, block.second);
+        result = CIFXU3DBlockWriter::BuildBaseMesh(name, *mesh.Get(), block);
         if (IFXFailed(result)) {
             return result;
         }
@@ -350,7 +355,7 @@ IFXResult CIFXWriteManager::Write(IFXWriteBuffer* buffer, std::uint32_t optionsM
         std::uint64_t fileSize = CIFXU3DBlockWriter::FileHeaderSize(profile) + head.size() +
                                  layout.declarations.size() + middle.size();
         for (const auto& block : layout.continuations) {
-            fileSize += block.first.size() + block.second.size();
+            fileSize += block.frame.size() + block.plain.size() + block.coded.size();
         }
         Bytes header;
         CIFXU3DBlockWriter::AppendFileHeader(header, profile, units, fileSize);
@@ -364,13 +369,15 @@ IFXResult CIFXWriteManager::Write(IFXWriteBuffer* buffer, std::uint32_t optionsM
             result = Emit(*buffer, middle);
         }
         for (auto& block : layout.continuations) {
-            if (IFXSucceeded(result)) {
-                result = Emit(*buffer, block.first);
+            for (const Bytes* part : {&block.frame, &block.plain}) {
+                if (IFXSucceeded(result)) {
+                    result = Emit(*buffer, *part);
+                }
             }
             if (IFXSucceeded(result)) {
-                result = Emit(*buffer, block.second);
+                result = Emit(*buffer, block.coded);
             }
-            CIFXU3DBlockWriter::EncodedData().swap(block.second); // written: give it back at once
+            block = CIFXU3DBlockWriter::ContinuationBlock(); // written: give it back at once
         }
         if (IFXSucceeded(result)) {
             result = buffer->Flush();
