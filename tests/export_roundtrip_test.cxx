@@ -125,6 +125,30 @@ TEST(ExportRoundTrip, StructureNamesPlacementsAndGeometrySurvive)
     EXPECT_EQ(importedSets.Sets()[4].colors, Colours(3, plateColour));
 }
 
+TEST(ExportRoundTrip, RepeatedGeneratedNamesStillGiveDistinctParts)
+{
+    // The third part's own name equals the name generated for the second: the file still has to keep
+    // the three apart, or the import would merge or lose one.
+    ModelData_Assembly root("Root");
+    const char* names[] = {"Bolt", "Bolt", "Bolt_UID_1"};
+    for (int i = 0; i < 3; ++i) {
+        gp_Trsf trsf;
+        trsf.SetTranslation(gp_Vec(10.0 * i, 0.0, 0.0));
+        root.AddInstance(ModelData_Instance(MakePart(names[i]), ModelData_Transformation(trsf)));
+    }
+    U3D_Writer writer;
+    const ModelData_Model imported = RoundTrip(ModelWithRoots({root}), "roundtrip_repeated_names.u3d", writer);
+    const ModelFlattener sets(imported);
+    ASSERT_EQ(sets.Sets().size(), 3u);
+    std::vector<std::vector<std::string>> paths;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(sets.Sets()[i].corners[0][0], 10.0 * i, 1e-5);
+        paths.push_back(ImportedPath(sets.Sets()[i].path));
+    }
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(std::unique(paths.begin(), paths.end()), paths.end());
+}
+
 TEST(ExportRoundTrip, GeneratedNormalsAreFaceNormals)
 {
     U3D_Writer writer;

@@ -8,13 +8,21 @@
 #include <U3DUtility_MeshAnalyzer.hxx>
 #include <U3DUtility_ModelAnalyzer.hxx>
 #include <U3DUtility_ModelHelper.hxx>
+#include <U3D_Writer.hxx>
+#include <U3D_WriterImpl.hxx>
+
+#include <ModelData_Model.hxx>
+#include <ModelData_SceneGraphElementFilter.hxx>
 
 #include <IFXAuthorCLODMesh.hxx>
 #include <IFXAuthorCLODResource.hxx>
+#include <IFXMemory.hxx>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -245,6 +253,38 @@ TEST(WriterAnalyser, SceneCountsAndFirstResourceMesh)
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0], "Part");
     EXPECT_NE(groups[1], "Part");
+}
+
+} // namespace
+
+namespace {
+
+// A heap for the writing library that refuses blocks above a size, to stand for exhausted memory.
+constexpr std::size_t theLargestBlock = 64 * 1024;
+void* SmallBlocksOnly(std::size_t size) { return size > theLargestBlock ? nullptr : std::malloc(size); }
+void* SmallReallocsOnly(void* block, std::size_t size)
+{
+    return size > theLargestBlock ? nullptr : std::realloc(block, size);
+}
+
+TEST(WriterMemory, ExhaustedLibraryHeapRaisesBadAllocInsteadOfDroppingTheMesh)
+{
+    IFXAllocateFunction allocate = nullptr;
+    IFXDeallocateFunction deallocate = nullptr;
+    IFXReallocateFunction reallocate = nullptr;
+    IFXGetMemoryFunctions(&allocate, &deallocate, &reallocate);
+    ASSERT_EQ(IFXSetMemoryFunctions(&SmallBlocksOnly, &std::free, &SmallReallocsOnly), IFX_OK)
+        << "blocks of the writing library still alive: " << IFXLiveBlockCount();
+    {
+        U3D_Writer writer;
+        ModelData_Part part{Base_UTF16String("Big")};
+        part.AddRepresentation(MakeRepresentation({MakeTriangles(20000, false)}));
+        ModelData_Model model;
+        model.AddRoot(part);
+        EXPECT_THROW(writer.Transfer(model, ModelData_SceneGraphElementFilter()), std::bad_alloc);
+        EXPECT_FALSE(static_cast<U3D_WriterImpl*>(writer.Impl())->GetOutputModel());
+    }
+    EXPECT_EQ(IFXSetMemoryFunctions(allocate, deallocate, reallocate), IFX_OK);
 }
 
 } // namespace

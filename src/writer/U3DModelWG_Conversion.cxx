@@ -7,6 +7,7 @@
 
 #include <IFXAuthorCLODMesh.hxx>
 
+#include <new>
 #include <string>
 
 namespace quelt {
@@ -63,6 +64,13 @@ IFXMatrix4x4 ToIFXMatrix(const ModelData_Transformation& transformation)
     matrix[13] = static_cast<float>(ty);
     matrix[14] = static_cast<float>(tz);
     return matrix;
+}
+
+void U3DModelWG_ThrowOnOutOfMemory(IFXResult result)
+{
+    if (result == IFX_E_OUT_OF_MEMORY) {
+        throw std::bad_alloc();
+    }
 }
 
 U3DModelWG_AuthorMeshPtr U3DModelWG_AdoptAuthorMesh(IFXAuthorCLODMesh* mesh)

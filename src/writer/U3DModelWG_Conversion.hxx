@@ -4,6 +4,7 @@
 #include <Base_UTF16String.hxx>
 
 #include <IFXMatrix4x4.hxx>
+#include <IFXResult.hxx>
 #include <IFXString.hxx>
 #include <IFXVector4.hxx>
 
@@ -33,6 +34,10 @@ IFXMatrix4x4 ToIFXMatrix(const ModelData_Transformation& transformation);
 // An author mesh held by shared owners: the owners together hold one counted reference of the library,
 // which the last one gives back.
 using U3DModelWG_AuthorMeshPtr = std::shared_ptr<IFXAuthorCLODMesh>;
+
+// The library answers exhausted memory with a result code; the export raises std::bad_alloc for it, as
+// for every other allocation, rather than leave a mesh out and report success.
+void U3DModelWG_ThrowOnOutOfMemory(IFXResult result);
 
 // Takes over the reference the caller holds; empty for null.
 U3DModelWG_AuthorMeshPtr U3DModelWG_AdoptAuthorMesh(IFXAuthorCLODMesh* mesh);

@@ -101,7 +101,7 @@ U3DModelWG_AuthorMeshPtr U3DModelWG_ITSConverter::Convert(const ModelData_Indexe
 
     const bool withNormals = HasNormalsForEveryFace(triangleSet);
     const IFXAuthorMeshDesc description = Describe(triangleSet, withNormals, color != nullptr);
-    mesh->Allocate(description);
+    U3DModelWG_ThrowOnOutOfMemory(mesh->Allocate(description));
     mesh->SetMeshDesc(description);
 
     SetPositions(*mesh, triangleSet);
@@ -109,7 +109,7 @@ U3DModelWG_AuthorMeshPtr U3DModelWG_ITSConverter::Convert(const ModelData_Indexe
     if (withNormals) {
         SetNormals(*mesh, triangleSet);
     } else {
-        mesh->GenerateNormals(IFX_NORMALS_PER_FACE);
+        U3DModelWG_ThrowOnOutOfMemory(mesh->GenerateNormals(IFX_NORMALS_PER_FACE));
     }
     if (color) {
         mesh->SetDiffuseColor(0, *color);

@@ -78,7 +78,7 @@ void ConvertTriangleSet(const ModelData_IndexedTriangleSet& triangleSet, IFXNode
     const IFXString resourceName = ToIFXString(name);
 
     U3DBase_IFXRef<IFXAuthorCLODResource> resource;
-    compiler.Compile(resourceName, mesh.get(), resource.Slot(), 0, &parameters);
+    U3DModelWG_ThrowOnOutOfMemory(compiler.Compile(resourceName, mesh.get(), resource.Slot(), 0, &parameters));
     if (!resource) {
         return;
     }

@@ -26,7 +26,7 @@ public:
         if (!myEveryOccurrence && !mySeen.insert(part.Impl()).second) {
             return;
         }
-        const std::string path = myPath.empty() ? PathPiece(part) : myPath + "/" + PathPiece(part);
+        const std::string path = myPath.empty() ? PathStep(part) : myPath + "/" + PathStep(part);
         myParts.emplace_back(part, TCollection_ExtendedString(path.c_str(), Standard_True));
         ++myAdded;
     }
@@ -37,7 +37,7 @@ public:
     void VisitLeave(const ModelData_Assembly&) override { Leave(); }
 
 private:
-    static std::string PathPiece(const ModelData_BaseObject& object)
+    static std::string PathStep(const ModelData_BaseObject& object)
     {
         return object.Name().IsEmpty() ? std::string("<unnamed>") : object.Name().ToUTF8();
     }
@@ -45,7 +45,7 @@ private:
     bool Enter(const ModelData_BaseObject& element)
     {
         myLengths.push_back(myPath.size());
-        myPath += myPath.empty() ? PathPiece(element) : "/" + PathPiece(element);
+        myPath += myPath.empty() ? PathStep(element) : "/" + PathStep(element);
         return true;
     }
 
