@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake g++ pkg-config
   libboost-dev libboost-serialization-dev libboost-iostreams-dev
   libocct-foundation-dev libtbb-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev)
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  openjdk-17-jdk-headless)
 
 missing=()
 for p in "${packages[@]}"; do

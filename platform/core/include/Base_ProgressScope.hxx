@@ -46,6 +46,7 @@ private:
     void OpenUnder(Base_ProgressScope* parent, float weight);
     void MoveTo(float position);
     double ToStatusValue(float position) const noexcept;
+    void UpdateScale() noexcept;
 
     // A scope made on a status keeps the state alive; a child relies on its parent, which outlives it.
     std::shared_ptr<Base_ProgressStatus::State> myOwnedState;
@@ -58,6 +59,7 @@ private:
     float myPosition = 0.0f;
     double mySpanBegin = 0.0;
     double mySpanEnd = 100.0;
+    double myScale = 1.0; // status value per unit of the range
 };
 
 } // namespace quelt

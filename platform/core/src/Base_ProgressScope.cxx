@@ -26,6 +26,7 @@ void Base_ProgressScope::OpenUnder(Base_ProgressScope* parent, float weight)
         // The top scope of an operation spans the whole status.
         mySpanBegin = 0.0;
         mySpanEnd = 100.0;
+        UpdateScale();
         myState->SetValue(0.0);
         return;
     }
@@ -33,6 +34,7 @@ void Base_ProgressScope::OpenUnder(Base_ProgressScope* parent, float weight)
     myEndInParent = weight < 0.0f ? parent->myTo : std::min(begin + weight, parent->myTo);
     mySpanBegin = parent->ToStatusValue(begin);
     mySpanEnd = parent->ToStatusValue(myEndInParent);
+    UpdateScale();
 }
 
 Base_ProgressScope::~Base_ProgressScope()
@@ -55,6 +57,7 @@ void Base_ProgressScope::SetRange(float from, float to)
     myFrom = from;
     myTo = std::max(from, to);
     myPosition = from;
+    UpdateScale();
 }
 
 void Base_ProgressScope::Increment()
@@ -73,13 +76,15 @@ void Base_ProgressScope::MoveTo(float position)
     myState->SetValue(ToStatusValue(myPosition));
 }
 
+void Base_ProgressScope::UpdateScale() noexcept
+{
+    // An empty range has nothing to report until the scope ends.
+    myScale = myTo > myFrom ? (mySpanEnd - mySpanBegin) / (static_cast<double>(myTo) - myFrom) : 0.0;
+}
+
 double Base_ProgressScope::ToStatusValue(float position) const noexcept
 {
-    if (!(myTo > myFrom)) {
-        return mySpanBegin;
-    }
-    const double fraction = (static_cast<double>(position) - myFrom) / (static_cast<double>(myTo) - myFrom);
-    return mySpanBegin + fraction * (mySpanEnd - mySpanBegin);
+    return mySpanBegin + (static_cast<double>(position) - myFrom) * myScale;
 }
 
 } // namespace quelt

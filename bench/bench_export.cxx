@@ -1,0 +1,206 @@
+// Exports a model whose one part holds a triangle set of one million triangles with normals:
+// Transfer (conversion and compilation into the scene) and WriteFile (encoding and writing), timed
+// together and apart, with the peak of live heap bytes during the export over the model's own.
+//
+// Every heap block of the process is counted: malloc and its family are interposed here, so the
+// core's allocator, the writing library's heap and operator new are all seen.
+
+#include <U3D_Writer.hxx>
+
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_SceneGraphElementFilter.hxx>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* block, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+void __libc_free(void* block);
+}
+
+namespace {
+
+std::atomic<std::size_t> liveBytes{0};
+std::atomic<std::size_t> peakBytes{0};
+
+void Counted(void* block)
+{
+    if (block) {
+        const std::size_t now = liveBytes += malloc_usable_size(block);
+        std::size_t peak = peakBytes.load();
+        while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
+        }
+    }
+}
+
+void Uncounted(void* block)
+{
+    if (block) {
+        liveBytes -= malloc_usable_size(block);
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+void* malloc(std::size_t size)
+{
+    void* block = __libc_malloc(size);
+    Counted(block);
+    return block;
+}
+
+void* calloc(std::size_t count, std::size_t size)
+{
+    void* block = __libc_calloc(count, size);
+    Counted(block);
+    return block;
+}
+
+void* realloc(void* block, std::size_t size)
+{
+    const std::size_t before = block ? malloc_usable_size(block) : 0;
+    void* moved = __libc_realloc(block, size);
+    if (moved || size == 0) {
+        liveBytes -= before;
+        Counted(moved);
+    }
+    return moved;
+}
+
+void* memalign(std::size_t alignment, std::size_t size)
+{
+    void* block = __libc_memalign(alignment, size);
+    Counted(block);
+    return block;
+}
+
+void* aligned_alloc(std::size_t alignment, std::size_t size)
+{
+    return memalign(alignment, size);
+}
+
+int posix_memalign(void** out, std::size_t alignment, std::size_t size)
+{
+    void* block = memalign(alignment, size);
+    if (!block) {
+        return 12; // ENOMEM
+    }
+    *out = block;
+    return 0;
+}
+
+void free(void* block)
+{
+    Uncounted(block);
+    __libc_free(block);
+}
+
+} // extern "C"
+
+namespace {
+
+using namespace quelt;
+
+constexpr int Columns = 1000;
+constexpr int Rows = 500;
+constexpr int Stride = Columns + 1;
+
+// A gently rippled grid of 1000 x 500 squares, two triangles each, with one normal per vertex.
+ModelData_Model MakeMillionTriangleModel()
+{
+    std::vector<ModelData_Point> points;
+    std::vector<ModelData_Vectorf> normals;
+    points.reserve(std::size_t(Stride) * (Rows + 1));
+    normals.reserve(points.capacity());
+    for (int y = 0; y <= Rows; ++y) {
+        for (int x = 0; x <= Columns; ++x) {
+            points.emplace_back(x * 0.01, y * 0.01, ((x ^ y) & 7) * 0.001);
+            normals.emplace_back(0.0f, 0.0f, 1.0f);
+        }
+    }
+    std::vector<int> indices;
+    indices.reserve(std::size_t(6) * Columns * Rows);
+    for (int y = 0; y < Rows; ++y) {
+        for (int x = 0; x < Columns; ++x) {
+            const int v = y * Stride + x;
+            indices.insert(indices.end(), {v, v + 1, v + Stride + 1, v, v + Stride + 1, v + Stride});
+        }
+    }
+    ModelData_IndexedTriangleSet set;
+    set.AddCoordinates(points.data(), points.size(), indices.data(), indices.size());
+    set.AddNormals(normals.data(), normals.size(), indices.data(), indices.size());
+    ModelData_PolyRepresentation representation;
+    representation.Add(set);
+    ModelData_Part part(Base_UTF16String("Grid"));
+    part.AddRepresentation(representation);
+    ModelData_Model model(Base_UTF16String("Bench"));
+    model.AddRoot(part);
+    return model;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_ExportMillionTriangles(benchmark::State& state)
+{
+    const ModelData_Model model = MakeMillionTriangleModel();
+    const Base_UTF16String path("bench_export_million.u3d");
+    const std::size_t modelBytes = liveBytes.load();
+    double transferSeconds = 0.0;
+    double writeSeconds = 0.0;
+    std::size_t peakOverModel = 0;
+    for (auto _ : state) {
+        peakBytes = liveBytes.load();
+        const std::size_t before = liveBytes.load();
+        {
+            U3D_Writer writer;
+            const auto start = std::chrono::steady_clock::now();
+            if (!writer.Transfer(model, ModelData_SceneGraphElementFilter())) {
+                state.SkipWithError("Transfer failed");
+                break;
+            }
+            const auto written = std::chrono::steady_clock::now();
+            transferSeconds += SecondsSince(start);
+            if (!writer.WriteFile(path)) {
+                state.SkipWithError("WriteFile failed");
+                break;
+            }
+            writeSeconds += SecondsSince(written);
+        }
+        peakOverModel = std::max(peakOverModel, peakBytes.load() - before);
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["triangles"] = 2.0 * Columns * Rows;
+    state.counters["transfer_s"] = transferSeconds / iterations;
+    state.counters["write_s"] = writeSeconds / iterations;
+    state.counters["model_MB"] = modelBytes / 1048576.0;
+    state.counters["export_peak_MB"] = peakOverModel / 1048576.0;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["max_rss_MB"] = usage.ru_maxrss / 1024.0;
+    std::remove(path.ToUTF8().c_str());
+}
+
+BENCHMARK(BM_ExportMillionTriangles)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();

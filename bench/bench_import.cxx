@@ -1,0 +1,220 @@
+// Import of a file of one million faces with positions and normals, in its three phases: ReadFile (mapping
+// and parsing), Transfer (the product structure) and building the mesh of every part (the deferred
+// providers). Each phase reports its time per face and its peak memory above what was in use when it began.
+
+#include <U3DTestBlocks.hxx>
+#include <U3DTestFileBuilder.hxx>
+
+#include <U3D_Reader.hxx>
+#include <U3D_ReaderParameters.hxx>
+
+#include <ModelData_Assembly.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Instance.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+using namespace quelt;
+using namespace quelt::test;
+
+namespace {
+
+// A grid of 1001 x 501 vertices: 1000 x 500 quads, two triangles each.
+constexpr std::uint32_t theColumns = 1001;
+constexpr std::uint32_t theRows = 501;
+constexpr std::size_t theFaces = 2u * (theColumns - 1) * (theRows - 1);
+
+U3DTestBaseMesh GridMesh()
+{
+    U3DTestBaseMesh mesh;
+    mesh.name = "GridMesh";
+    mesh.positions.reserve(std::size_t(theColumns) * theRows);
+    for (std::uint32_t r = 0; r < theRows; ++r) {
+        for (std::uint32_t c = 0; c < theColumns; ++c) {
+            mesh.positions.push_back({float(c), float(r), float((c * 7 + r * 3) % 11) * 0.1f});
+            mesh.normals.push_back({0.0f, 0.0f, 1.0f});
+        }
+    }
+    mesh.faces.reserve(theFaces);
+    const auto corner = [](std::uint32_t r, std::uint32_t c) {
+        const std::uint32_t index = r * theColumns + c;
+        U3DTestBaseMesh::Corner k;
+        k.position = index;
+        k.normal = index;
+        return k;
+    };
+    for (std::uint32_t r = 0; r + 1 < theRows; ++r) {
+        for (std::uint32_t c = 0; c + 1 < theColumns; ++c) {
+            U3DTestBaseMesh::Face lower, upper;
+            lower.corners = {corner(r, c), corner(r, c + 1), corner(r + 1, c + 1)};
+            upper.corners = {corner(r, c), corner(r + 1, c + 1), corner(r + 1, c)};
+            mesh.faces.push_back(lower);
+            mesh.faces.push_back(upper);
+        }
+    }
+    return mesh;
+}
+
+// Written once per run and removed at exit.
+const std::string& GridFile()
+{
+    static const struct File
+    {
+        std::string path;
+        File()
+        {
+            path = (std::filesystem::temp_directory_path() / "queltu3d_bench_import_1M.u3d").string();
+            const U3DTestBaseMesh mesh = GridMesh();
+            U3DTestFileBuilder file;
+            file.Add(U3DTestBlocks::ModelNode("Grid", {U3DTestParent{}}, mesh.name))
+                .Add(U3DTestBlocks::CLODMeshDeclaration(U3DTestBlocks::DeclarationFor(mesh)))
+                .Add(U3DTestBlocks::CLODBaseMeshContinuation(mesh));
+            if (!file.WriteTo(path)) {
+                std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            }
+        }
+        ~File() { std::remove(path.c_str()); }
+    } file;
+    return file.path;
+}
+
+// Resident memory in bytes, now and at its peak since the last reset.
+std::size_t StatusField(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0) {
+            return std::stoull(line.substr(std::string(field).size())) * 1024;
+        }
+    }
+    return 0;
+}
+
+// Measures the peak of one phase: the kernel's high-water mark is reset when the phase begins.
+class PeakMemory
+{
+public:
+    PeakMemory()
+    {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        myStart = StatusField("VmRSS:");
+    }
+    double PeakAboveStartMB() const
+    {
+        const std::size_t peak = StatusField("VmHWM:");
+        return peak > myStart ? double(peak - myStart) / (1024.0 * 1024.0) : 0.0;
+    }
+
+private:
+    std::size_t myStart = 0;
+};
+
+void Report(benchmark::State& state, double peakMB)
+{
+    state.counters["time_per_face"] = benchmark::Counter(double(theFaces) * double(state.iterations()),
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["peak_MB"] = peakMB;
+    state.counters["peak_B_per_face"] = peakMB * 1024.0 * 1024.0 / double(theFaces);
+    state.counters["faces"] = double(theFaces);
+}
+
+std::size_t BuildEveryMesh(const ModelData_Model& model)
+{
+    class Builder : public ModelData_Model::ElementVisitor
+    {
+    public:
+        std::size_t faces = 0;
+        void VisitPart(const ModelData_Part& part) override
+        {
+            for (const ModelData_PolyRepresentation& representation : part.Representations()) {
+                for (const ModelData_PolyShape& shape : representation.Get()) {
+                    faces += ModelData_IndexedTriangleSet::Cast(shape).NumberOfFaces();
+                }
+            }
+        }
+    } builder;
+    model.Accept(builder);
+    return builder.faces;
+}
+
+void BM_ReadFile(benchmark::State& state)
+{
+    const Base_UTF16String path(GridFile());
+    double peak = 0.0;
+    for (auto _ : state) {
+        auto reader = std::make_unique<U3D_Reader>();
+        const PeakMemory memory;
+        const bool read = reader->ReadFile(path);
+        peak = std::max(peak, memory.PeakAboveStartMB());
+        if (!read) {
+            state.SkipWithError("ReadFile failed");
+            break;
+        }
+        state.PauseTiming(); // the reader and its decoded model go outside the measure
+        reader.reset();
+        state.ResumeTiming();
+    }
+    Report(state, peak);
+}
+
+void BM_Transfer(benchmark::State& state)
+{
+    U3D_Reader reader;
+    if (!reader.ReadFile(Base_UTF16String(GridFile()))) {
+        state.SkipWithError("ReadFile failed");
+        return;
+    }
+    double peak = 0.0;
+    for (auto _ : state) {
+        ModelData_Model model;
+        const PeakMemory memory;
+        benchmark::DoNotOptimize(reader.Transfer(model));
+        peak = std::max(peak, memory.PeakAboveStartMB());
+    }
+    Report(state, peak);
+}
+
+void BM_BuildMeshes(benchmark::State& state)
+{
+    U3D_Reader reader;
+    if (!reader.ReadFile(Base_UTF16String(GridFile()))) {
+        state.SkipWithError("ReadFile failed");
+        return;
+    }
+    double peak = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto model = std::make_unique<ModelData_Model>();
+        reader.Transfer(*model);
+        state.ResumeTiming();
+        const PeakMemory memory;
+        const std::size_t faces = BuildEveryMesh(*model);
+        peak = std::max(peak, memory.PeakAboveStartMB());
+        if (faces != theFaces) {
+            state.SkipWithError("wrong number of faces");
+            break;
+        }
+        state.PauseTiming();
+        model.reset();
+        state.ResumeTiming();
+    }
+    Report(state, peak);
+}
+
+} // namespace
+
+BENCHMARK(BM_ReadFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Transfer)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_BuildMeshes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK_MAIN();

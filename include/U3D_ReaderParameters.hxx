@@ -1,0 +1,17 @@
+#ifndef QUELTU3D_U3D_READERPARAMETERS_HXX
+#define QUELTU3D_U3D_READERPARAMETERS_HXX
+
+#include <Base_ReaderParameters.hxx>
+
+namespace quelt {
+
+// Parameters of U3D import. Copies share one object; the length unit defaults to millimetres.
+class U3D_ReaderParameters : public Base_ReaderParameters
+{
+public:
+    U3D_ReaderParameters();
+};
+
+} // namespace quelt
+
+#endif

@@ -1,0 +1,17 @@
+#ifndef QUELTU3D_U3D_WRITERPARAMETERS_HXX
+#define QUELTU3D_U3D_WRITERPARAMETERS_HXX
+
+#include <Base_WriterParameters.hxx>
+
+namespace quelt {
+
+// Parameters of U3D export. Copies share one object; the length unit defaults to millimetres.
+class U3D_WriterParameters : public Base_WriterParameters
+{
+public:
+    U3D_WriterParameters();
+};
+
+} // namespace quelt
+
+#endif

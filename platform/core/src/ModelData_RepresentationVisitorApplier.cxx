@@ -1,0 +1,70 @@
+#include <ModelData_RepresentationVisitorApplier.hxx>
+
+#include <Base_ProgressStatus.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PartImpl.hxx>
+#include <ModelData_RepresentationSelector.hxx>
+#include <ModelData_RepresentationTouchVisitor.hxx>
+
+#include <unordered_set>
+
+namespace quelt {
+
+namespace {
+
+class PartRepresentationVisitor : public ModelData_Model::ElementVisitor
+{
+public:
+    PartRepresentationVisitor(ModelData_RepresentationVisitor& visitor, const ModelData_RepresentationSelector* selector,
+                              bool allRepresentations, const Base_ProgressStatus& status)
+        : myVisitor(visitor), mySelector(selector), myAllRepresentations(allRepresentations), myStatus(status)
+    {
+    }
+
+    void VisitPart(const ModelData_Part& part) override
+    {
+        if (myStatus.WasCanceled() || !myVisited.insert(part.Impl()).second) {
+            return;
+        }
+        if (myAllRepresentations) {
+            for (const ModelData_PolyRepresentation& representation : part.Representations()) {
+                myVisitor(representation);
+            }
+            return;
+        }
+        const ModelData_PolyRepresentation chosen = part.PartImpl()->Representation(mySelector);
+        if (!chosen.IsNull()) {
+            myVisitor(chosen);
+        }
+    }
+
+    bool VisitEnter(const ModelData_Instance&) override { return !myStatus.WasCanceled(); }
+    bool VisitEnter(const ModelData_Assembly&) override { return !myStatus.WasCanceled(); }
+
+private:
+    ModelData_RepresentationVisitor& myVisitor;
+    const ModelData_RepresentationSelector* mySelector;
+    bool myAllRepresentations;
+    const Base_ProgressStatus& myStatus;
+    std::unordered_set<const void*> myVisited;
+};
+
+} // namespace
+
+void ModelData_RepresentationTouchVisitor::operator()(const ModelData_PolyRepresentation& representation)
+{
+    representation.Get();
+}
+
+void ModelData_RepresentationVisitorApplier::Apply(const ModelData_Model& model,
+                                                   const ModelData_SceneGraphElementFilter& filter,
+                                                   ModelData_RepresentationVisitor& visitor,
+                                                   const std::shared_ptr<ModelData_RepresentationSelector>& selector,
+                                                   bool allRepresentations, const Base_ProgressStatus& status)
+{
+    PartRepresentationVisitor walker(visitor, selector.get(), allRepresentations, status);
+    model.Accept(walker, filter);
+}
+
+} // namespace quelt

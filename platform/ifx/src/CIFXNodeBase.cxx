@@ -1,0 +1,216 @@
+#include "CIFXNodeBase.hxx"
+
+#include <IFXIdentifiers.hxx>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <new>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+template <typename T>
+using IFXPointerSet = std::unordered_set<T, std::hash<T>, std::equal_to<T>, IFXAllocator<T>>;
+
+} // namespace
+
+CIFXNodeBase::~CIFXNodeBase()
+{
+    for (const ParentLink& link : parents) {
+        IFXArray<CIFXNodeBase*>& siblings = link.node->children;
+        const auto found = std::find(siblings.begin(), siblings.end(), this);
+        if (found != siblings.end()) {
+            siblings.erase(found);
+        }
+    }
+    for (CIFXNodeBase* child : children) {
+        IFXArray<ParentLink>& links = child->parents;
+        links.erase(std::remove_if(links.begin(), links.end(),
+                                   [this](const ParentLink& l) { return l.node == this; }),
+                    links.end());
+    }
+}
+
+IFXResult CIFXNodeBase::QueryNodeInterface(const IFXGUID& interfaceId, void** out)
+{
+    if (interfaceId == IID_IFXUnknown) {
+        return Hand(static_cast<IFXUnknown*>(this), out);
+    }
+    if (interfaceId == IID_IFXNode) {
+        return Hand(static_cast<IFXNode*>(this), out);
+    }
+    if (interfaceId == IID_IFXMarker) {
+        return Hand(static_cast<IFXMarker*>(this), out);
+    }
+    *out = nullptr;
+    return IFX_E_UNSUPPORTED;
+}
+
+bool CIFXNodeBase::IsAncestorOrSelf(const CIFXNodeBase* candidate) const
+{
+    // Walks up from this node; the hierarchy is acyclic, the visited set keeps shared ancestors
+    // from being walked twice.
+    IFXArray<const CIFXNodeBase*> pending{this};
+    IFXPointerSet<const CIFXNodeBase*> visited;
+    while (!pending.empty()) {
+        const CIFXNodeBase* node = pending.back();
+        pending.pop_back();
+        if (node == candidate) {
+            return true;
+        }
+        if (!visited.insert(node).second) {
+            continue;
+        }
+        for (const ParentLink& link : node->parents) {
+            pending.push_back(link.node);
+        }
+    }
+    return false;
+}
+
+IFXResult CIFXNodeBase::AddParent(IFXNode* parent)
+{
+    if (!parent) {
+        return IFX_E_INVALID_POINTER;
+    }
+    CIFXNodeBase* parentNode = dynamic_cast<CIFXNodeBase*>(parent);
+    if (!parentNode) {
+        return IFX_E_INVALID_ARGUMENT;
+    }
+    try {
+        if (parentNode->IsAncestorOrSelf(this)) {
+            return IFX_E_CYCLE;
+        }
+        parents.reserve(parents.size() + 1);
+        parentNode->children.reserve(parentNode->children.size() + 1);
+    } catch (const std::bad_alloc&) {
+        return IFX_E_OUT_OF_MEMORY;
+    }
+    parents.push_back(ParentLink{parentNode, nextParentMatrix});
+    parentNode->children.push_back(this);
+    nextParentMatrix.MakeIdentity();
+    return IFX_OK;
+}
+
+std::uint32_t CIFXNodeBase::GetNumberOfParents() const
+{
+    return static_cast<std::uint32_t>(parents.size());
+}
+
+IFXResult CIFXNodeBase::GetParent(std::uint32_t index, IFXNode** parent)
+{
+    if (!parent) {
+        return IFX_E_INVALID_POINTER;
+    }
+    *parent = nullptr;
+    if (index >= parents.size()) {
+        return IFX_E_INVALID_RANGE;
+    }
+    return parents[index].node->QueryInterface(IID_IFXNode, reinterpret_cast<void**>(parent));
+}
+
+std::uint32_t CIFXNodeBase::GetNumberOfChildren(bool allDescendants) const
+{
+    if (!allDescendants) {
+        return static_cast<std::uint32_t>(children.size());
+    }
+    try {
+        IFXArray<const CIFXNodeBase*> pending(children.begin(), children.end());
+        IFXPointerSet<const CIFXNodeBase*> visited;
+        while (!pending.empty()) {
+            const CIFXNodeBase* node = pending.back();
+            pending.pop_back();
+            if (visited.insert(node).second) {
+                pending.insert(pending.end(), node->children.begin(), node->children.end());
+            }
+        }
+        return static_cast<std::uint32_t>(visited.size());
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+}
+
+IFXResult CIFXNodeBase::GetChild(std::uint32_t index, IFXNode** child)
+{
+    if (!child) {
+        return IFX_E_INVALID_POINTER;
+    }
+    *child = nullptr;
+    if (index >= children.size()) {
+        return IFX_E_INVALID_RANGE;
+    }
+    return children[index]->QueryInterface(IID_IFXNode, reinterpret_cast<void**>(child));
+}
+
+IFXResult CIFXNodeBase::GetNumberOfInstances(std::uint32_t* count)
+{
+    if (!count) {
+        return IFX_E_INVALID_POINTER;
+    }
+    *count = 0;
+    try {
+        // Post-order over the ancestors: a node's count is the sum of its parents' counts.
+        using Memo = std::unordered_map<const CIFXNodeBase*, std::uint32_t,
+                                        std::hash<const CIFXNodeBase*>,
+                                        std::equal_to<const CIFXNodeBase*>,
+                                        IFXAllocator<std::pair<const CIFXNodeBase* const,
+                                                               std::uint32_t>>>;
+        Memo paths;
+        IFXArray<const CIFXNodeBase*> pending{this};
+        while (!pending.empty()) {
+            const CIFXNodeBase* node = pending.back();
+            if (paths.count(node)) {
+                pending.pop_back();
+                continue;
+            }
+            bool ready = true;
+            for (const ParentLink& link : node->parents) {
+                if (!paths.count(link.node)) {
+                    pending.push_back(link.node);
+                    ready = false;
+                }
+            }
+            if (!ready) {
+                continue;
+            }
+            std::uint64_t sum = node->parents.empty() ? 1 : 0;
+            for (const ParentLink& link : node->parents) {
+                sum = std::min<std::uint64_t>(sum + paths[link.node], UINT32_MAX);
+            }
+            paths[node] = static_cast<std::uint32_t>(sum);
+            pending.pop_back();
+        }
+        *count = paths[this];
+        return IFX_OK;
+    } catch (const std::bad_alloc&) {
+        return IFX_E_OUT_OF_MEMORY;
+    }
+}
+
+IFXResult CIFXNodeBase::SetMatrix(std::uint32_t parentIndex, const IFXMatrix4x4& matrix)
+{
+    if (parentIndex < parents.size()) {
+        parents[parentIndex].matrix = matrix;
+        return IFX_OK;
+    }
+    if (parentIndex == parents.size()) {
+        nextParentMatrix = matrix;
+        return IFX_OK;
+    }
+    return IFX_E_INVALID_RANGE;
+}
+
+IFXResult CIFXNodeBase::GetMatrix(std::uint32_t parentIndex, IFXMatrix4x4& matrix) const
+{
+    if (parentIndex < parents.size()) {
+        matrix = parents[parentIndex].matrix;
+        return IFX_OK;
+    }
+    if (parentIndex == parents.size()) {
+        matrix = nextParentMatrix;
+        return IFX_OK;
+    }
+    return IFX_E_INVALID_RANGE;
+}

@@ -1,0 +1,44 @@
+#ifndef QUELTIFX_CIFXNODEBASE_HXX
+#define QUELTIFX_CIFXNODEBASE_HXX
+
+#include <IFXAllocator.hxx>
+#include <IFXNode.hxx>
+
+#include "CIFXComponentBase.hxx"
+#include "CIFXMarkerImpl.hxx"
+
+// The hierarchy links shared by group and model nodes. Links are plain pointers both ways; the
+// destructor removes this node from its parents and children so that no link dangles.
+class CIFXNodeBase : public CIFXComponentBase, public CIFXMarkerImpl, public virtual IFXNode
+{
+public:
+    IFXResult AddParent(IFXNode* parent) override;
+    std::uint32_t GetNumberOfParents() const override;
+    IFXResult GetParent(std::uint32_t index, IFXNode** parent) override;
+    std::uint32_t GetNumberOfChildren(bool allDescendants) const override;
+    IFXResult GetChild(std::uint32_t index, IFXNode** child) override;
+    IFXResult GetNumberOfInstances(std::uint32_t* count) override;
+    IFXResult SetMatrix(std::uint32_t parentIndex, const IFXMatrix4x4& matrix) override;
+    IFXResult GetMatrix(std::uint32_t parentIndex, IFXMatrix4x4& matrix) const override;
+
+protected:
+    CIFXNodeBase() = default;
+    ~CIFXNodeBase() override;
+    // Answers the interfaces every node has (IFXUnknown, IFXNode, IFXMarker).
+    IFXResult QueryNodeInterface(const IFXGUID& interfaceId, void** out);
+
+private:
+    struct ParentLink
+    {
+        CIFXNodeBase* node;
+        IFXMatrix4x4 matrix;
+    };
+
+    bool IsAncestorOrSelf(const CIFXNodeBase* candidate) const;
+
+    IFXArray<ParentLink> parents;
+    IFXArray<CIFXNodeBase*> children;
+    IFXMatrix4x4 nextParentMatrix; // the matrix for the parent attached next
+};
+
+#endif

@@ -1,0 +1,104 @@
+#include "CIFXStdioWriteBuffer.hxx"
+
+#include <IFXString.hxx>
+
+#include "CIFXComponentFactories.hxx"
+
+#include <new>
+
+CIFXStdioWriteBuffer::~CIFXStdioWriteBuffer()
+{
+    if (file) {
+        std::fclose(file);
+    }
+}
+
+IFXResult CIFXStdioWriteBuffer::QueryInterface(const IFXGUID& interfaceId, void** out)
+{
+    if (!out) {
+        return IFX_E_INVALID_POINTER;
+    }
+    if (interfaceId == IID_IFXUnknown) {
+        return Hand(static_cast<IFXUnknown*>(this), out);
+    }
+    if (interfaceId == IID_IFXWriteBuffer) {
+        return Hand(static_cast<IFXWriteBuffer*>(this), out);
+    }
+    if (interfaceId == IID_IFXStdio) {
+        return Hand(static_cast<IFXStdio*>(this), out);
+    }
+    *out = nullptr;
+    return IFX_E_UNSUPPORTED;
+}
+
+IFXResult CIFXStdioWriteBuffer::Open(const wchar_t* path)
+{
+    if (!path) {
+        return IFX_E_INVALID_POINTER;
+    }
+    if (file) {
+        return IFX_E_FILE_ALREADY_OPEN;
+    }
+#ifdef _WIN32
+    file = _wfopen(path, L"wb");
+#else
+    try {
+        IFXArray<char> utf8;
+        IFXString(path).ToUTF8(utf8);
+        utf8.push_back('\0');
+        file = std::fopen(utf8.data(), "wb");
+    } catch (const std::bad_alloc&) {
+        return IFX_E_OUT_OF_MEMORY;
+    }
+#endif
+    if (!file) {
+        return IFX_E_FILE_OPEN;
+    }
+    failed = false;
+    return IFX_OK;
+}
+
+IFXResult CIFXStdioWriteBuffer::Write(const void* bytes, std::size_t size)
+{
+    if (!file) {
+        return IFX_E_FILE_NOT_OPEN;
+    }
+    if (size == 0) {
+        return failed ? IFX_E_FILE_WRITE : IFX_OK;
+    }
+    if (!bytes) {
+        return IFX_E_INVALID_POINTER;
+    }
+    if (!failed && std::fwrite(bytes, 1, size, file) != size) {
+        failed = true;
+    }
+    return failed ? IFX_E_FILE_WRITE : IFX_OK;
+}
+
+IFXResult CIFXStdioWriteBuffer::Flush()
+{
+    if (!file) {
+        return IFX_E_FILE_NOT_OPEN;
+    }
+    if (!failed && std::fflush(file) != 0) {
+        failed = true;
+    }
+    return failed ? IFX_E_FILE_WRITE : IFX_OK;
+}
+
+IFXResult CIFXStdioWriteBuffer::Close()
+{
+    if (!file) {
+        return IFX_E_FILE_NOT_OPEN;
+    }
+    const bool closeFailed = std::fclose(file) != 0;
+    file = nullptr;
+    const bool anyFailure = closeFailed || failed;
+    failed = false;
+    return anyFailure ? IFX_E_FILE_CLOSE : IFX_OK;
+}
+
+IFXResult CIFXStdioWriteBuffer_Factory(const IFXGUID& interfaceId, void** out)
+{
+    return IFXCreateInstance<CIFXStdioWriteBuffer>(interfaceId, out);
+}

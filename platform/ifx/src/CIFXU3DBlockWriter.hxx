@@ -1,0 +1,83 @@
+#ifndef QUELTIFX_CIFXU3DBLOCKWRITER_HXX
+#define QUELTIFX_CIFXU3DBLOCKWRITER_HXX
+
+#include <IFXAllocator.hxx>
+#include <IFXAuthorCLODResource.hxx>
+#include <IFXMatrix4x4.hxx>
+#include <IFXResult.hxx>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class IFXAuthorCLODMesh;
+
+// Builds the framed blocks of a U3D file: type, data size, metadata size (always 0), the data
+// and its zero padding to a multiple of 4. Every Append operation adds one whole block to `out`.
+class CIFXU3DBlockWriter
+{
+public:
+    // Blocks built here live on the layer's heap; the encoder hands out the data it coded in a
+    // vector of its own, which large blocks keep to be written without a copy.
+    using Bytes = IFXArray<std::uint8_t>;
+    using EncodedData = std::vector<std::uint8_t>;
+    // A name as the file stores it: UTF-8 bytes.
+    using Name = std::basic_string<char, std::char_traits<char>, IFXAllocator<char>>;
+
+    static constexpr std::uint32_t FileHeaderType = 0x00443355;
+    static constexpr std::uint32_t ModifierChainType = 0xFFFFFF14;
+    static constexpr std::uint32_t PriorityUpdateType = 0xFFFFFF15;
+    static constexpr std::uint32_t GroupNodeType = 0xFFFFFF21;
+    static constexpr std::uint32_t ModelNodeType = 0xFFFFFF22;
+    static constexpr std::uint32_t CLODMeshDeclarationType = 0xFFFFFF31;
+    static constexpr std::uint32_t CLODBaseMeshContinuationType = 0xFFFFFF3B;
+
+    static constexpr std::uint32_t NodeChain = 0;
+    static constexpr std::uint32_t ModelResourceChain = 1;
+
+    // One parent entry of a node block: the parent's name (empty for the world) and the local
+    // matrix for it.
+    struct ParentEntry
+    {
+        Name name;
+        IFXMatrix4x4 matrix;
+    };
+
+    // What a node block holds. A model node also has its resource name and visibility.
+    struct NodeRecord
+    {
+        Name name;
+        IFXArray<ParentEntry> parents;
+        bool isModel = false;
+        Name resourceName;
+        std::uint32_t visibility = 1;
+    };
+
+    // Size of the framed file header block for a profile.
+    static std::uint64_t FileHeaderSize(std::uint32_t profile);
+    static void AppendFileHeader(Bytes& out, std::uint32_t profile, double units, std::uint64_t fileSize);
+    static void AppendPriorityUpdate(Bytes& out, std::uint32_t priority);
+    // A node modifier chain holding the node's group or model node block.
+    static void AppendNodeChain(Bytes& out, const NodeRecord& node);
+    // A model resource modifier chain holding the mesh's CLOD mesh declaration.
+    static void AppendResourceChain(Bytes& out, const Name& name, const IFXAuthorCLODMesh& mesh,
+                                    const IFXCLODResourceParams& params);
+    // A CLOD base mesh continuation in three pieces written one after the other: the 12-byte
+    // block header, the plain fields (name, counts and arrays) and the coded faces with the
+    // block's padding. Kept apart so that the large parts are never copied into one.
+    struct ContinuationBlock
+    {
+        Bytes frame;
+        Bytes plain;
+        EncodedData coded;
+    };
+
+    // The continuation of the whole mesh. IFX_E_INVALID_RANGE for an index outside its array
+    // (or faces without positions), IFX_E_BLOCK_TOO_LARGE for data over 4 GiB.
+    static IFXResult BuildBaseMesh(const Name& name, const IFXAuthorCLODMesh& mesh,
+                                   ContinuationBlock& block);
+
+    CIFXU3DBlockWriter() = delete;
+};
+
+#endif

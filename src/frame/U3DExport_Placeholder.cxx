@@ -1,1 +1,0 @@
-namespace quelt { namespace internal { int U3DExportPlaceholder = 0; } }

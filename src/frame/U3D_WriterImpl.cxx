@@ -1,0 +1,119 @@
+#include <U3D_WriterImpl.hxx>
+
+#include <U3DBase_FormatIdentifiers.hxx>
+#include <U3DBase_IFXRef.hxx>
+#include <U3DBase_WModel.hxx>
+#include <U3DModelWG_Conversion.hxx>
+#include <U3DModelWG_Helper.hxx>
+#include <U3DModelWG_SceneGraphConverter.hxx>
+#include <U3DModelWG_SceneGraphVisitorWithConverter.hxx>
+
+#include <Base_AnalyticsCollector.hxx>
+#include <Base_ProgressScope.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_SceneGraphElementFilter.hxx>
+
+#include <IFXComponentRegistry.hxx>
+#include <IFXIdentifiers.hxx>
+#include <IFXSceneGraph.hxx>
+#include <IFXStdio.hxx>
+#include <IFXWriteBuffer.hxx>
+#include <IFXWriteManager.hxx>
+
+namespace quelt {
+namespace internal {
+
+U3D_WriterImpl::U3D_WriterImpl() = default;
+
+// Members go in reverse order: the scene, then the parameters, then the core base.
+U3D_WriterImpl::~U3D_WriterImpl() = default;
+
+bool U3D_WriterImpl::Transfer(const ModelData_Model& model, const ModelData_SceneGraphElementFilter& filter)
+{
+    Base_AnalyticsCollector& analytics = Base_AnalyticsCollector::GlobalInstance();
+    analytics.AddParam(EventToken(), Base_String("format"), Base_String("u3d"));
+    analytics.AddWriterParameters(EventToken(), parameters);
+    return DoTransfer(model, filter, U3DBase_OF_U3D);
+}
+
+bool U3D_WriterImpl::DoTransfer(const ModelData_Model& model, const ModelData_SceneGraphElementFilter& filter,
+                                U3DBase_OutputFormat /*format*/)
+{
+    if (model.IsEmpty()) {
+        return false;
+    }
+    // Shares the caller's model: meshes and loaded representations stay there. Preparation may point it
+    // at the model turned Y-up instead.
+    ModelData_Model exported = model;
+    const U3DModelWG_Helper::PartList parts =
+        U3DModelWG_Helper::PrepareParts(exported, parameters, filter, ProgressStatus());
+
+    Base_ProgressScope scope(ProgressStatus(), -1.0f);
+    scope.SetRange(0.0f, static_cast<float>(parts.size()));
+
+    U3DModelWG_SceneGraphConverter converter(parameters, scope);
+    converter.Status() = ProgressStatus();
+    if (ProgressStatus().WasCanceled()) {
+        return false;
+    }
+    U3DModelWG_SceneGraphVisitorWithConverter visitor(converter);
+    // The filter that chose the parts above also chooses what the walk maps.
+    exported.Accept(visitor, filter);
+    outputModel = converter.OutputModel();
+    return outputModel != nullptr;
+}
+
+bool U3D_WriterImpl::WriteFile(const Base_UTF16String& path)
+{
+    if (!outputModel) {
+        return false;
+    }
+    U3DBase_IFXRef<IFXWriteManager> writeManager;
+    U3DBase_IFXRef<IFXWriteBuffer> writeBuffer;
+    U3DBase_IFXRef<IFXStdio> file;
+
+    IFXResult result = IFXComponentRegistry::CreateComponent(CID_CIFXWriteManager, IID_IFXWriteManager,
+                                                             writeManager.Out());
+    if (IFXSucceeded(result)) {
+        result = writeManager->Initialize(outputModel->CoreServices());
+    }
+    if (IFXSucceeded(result)) {
+        result = IFXComponentRegistry::CreateComponent(CID_CIFXStdioWriteBufferX, IID_IFXWriteBuffer,
+                                                       writeBuffer.Out());
+    }
+    if (IFXSucceeded(result)) {
+        result = writeBuffer->QueryInterface(IID_IFXStdio, file.Out());
+    }
+    if (IFXSucceeded(result)) {
+        const IFXString filePath = ToIFXString(path);
+        result = file->Open(filePath.Raw());
+    }
+    if (IFXSucceeded(result)) {
+        result = outputModel->SceneGraph()->MarkAll();
+    }
+    if (IFXSucceeded(result)) {
+        result = writeManager->Write(writeBuffer.Get(), IFX_WRITE_ALL);
+    }
+    if (IFXSucceeded(result)) {
+        result = file->Close();
+    }
+    // The holders give back the file interface, the write buffer (which closes a file left open) and
+    // the write manager, in that order.
+    file.Reset();
+    writeBuffer.Reset();
+    writeManager.Reset();
+    return IFXSucceeded(result);
+}
+
+float U3D_WriterImpl::GetTransferPhaseScale() const
+{
+    return U3DBase_FormatIdentifiers::theTransferPhaseScale;
+}
+
+U3D_WriterImpl::IdentifierList U3D_WriterImpl::GetIdentifierList()
+{
+    return U3DBase_FormatIdentifiers::IdentifierList();
+}
+
+} // namespace internal
+} // namespace quelt

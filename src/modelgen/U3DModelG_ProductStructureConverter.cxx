@@ -1,0 +1,164 @@
+#include <U3DModelG_ProductStructureConverter.hxx>
+
+#include <U3DModelG_Helper.hxx>
+#include <U3DModelG_PolyRepresentationProvider.hxx>
+
+#include <U3DSchema_LitTextureShader.hxx>
+#include <U3DSchema_ModelResource.hxx>
+#include <U3DSchema_ShadingModifier.hxx>
+
+#include <ModelData_Instance.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_Transformation.hxx>
+
+#include <gp_Trsf.hxx>
+#include <gp_Vec.hxx>
+
+#include <algorithm>
+#include <memory>
+
+namespace quelt {
+namespace internal {
+
+namespace {
+
+ModelData_Color ColorOf(const std::array<float, 3>& rgb, float opacity)
+{
+    ModelData_Color color;
+    color.SetValue(0, rgb[0]);
+    color.SetValue(1, rgb[1]);
+    color.SetValue(2, rgb[2]);
+    color.SetValue(3, opacity);
+    return color;
+}
+
+ModelData_MaterialObject MakeMaterialObject(const U3DSchema_MaterialResource& material)
+{
+    ModelData_MaterialObject object;
+    object.SetAmbientColor(ColorOf(material.ambient, material.opacity));
+    object.SetDiffuseColor(ColorOf(material.diffuse, material.opacity));
+    object.SetSpecularColor(ColorOf(material.specular, material.opacity));
+    object.SetEmissionColor(ColorOf(material.emissive, material.opacity));
+    object.SetShininess(material.reflectivity * 100.0f);
+    return object;
+}
+
+} // namespace
+
+U3DModelG_ProductStructureConverter::U3DModelG_ProductStructureConverter(double lengthScale)
+    : model(Base_UTF16String()), lengthScale(lengthScale)
+{
+}
+
+U3DModelG_ProductStructureConverter::~U3DModelG_ProductStructureConverter() = default;
+
+void U3DModelG_ProductStructureConverter::Convert(U3DSchema_GroupNode& node, const U3DSchema_GroupNode* parent)
+{
+    auto found = assemblies.find(&node);
+    if (found == assemblies.end()) {
+        found = assemblies.emplace(&node, ModelData_Assembly(Base_UTF16String(node.name))).first;
+    }
+    const ModelData_Assembly assembly = found->second;
+    LinkToParents(node, assembly, parent);
+}
+
+void U3DModelG_ProductStructureConverter::Convert(U3DSchema_ModelNode& node, const U3DSchema_GroupNode* parent)
+{
+    auto found = parts.find(&node);
+    if (found == parts.end()) {
+        // Part names end at the first zero byte of the node name; assembly and instance names do not.
+        ModelData_Part part(Base_UTF16String(node.name.c_str()));
+        const boost::intrusive_ptr<U3DSchema_CLODBaseMeshContinuation> baseMesh =
+            node.resource ? U3DModelG_Helper::GetFromVariant(node.resource->baseMesh) : nullptr;
+        if (baseMesh) {
+            ModelData_PolyRepresentation representation;
+            representation.AddProvider(std::make_shared<U3DModelG_PolyRepresentationProvider>(baseMesh, lengthScale));
+            part.AddRepresentation(representation);
+        }
+        found = parts.emplace(&node, part).first;
+    }
+    ModelData_Part part = found->second;
+    const ModelData_Appearance appearance = MakeAppearance(node);
+    if (!appearance.IsNull()) {
+        part.SetAppearance(appearance);
+    }
+    LinkToParents(node, part, parent);
+}
+
+void U3DModelG_ProductStructureConverter::LinkToParents(const U3DSchema_Node& node,
+                                                        const ModelData_SceneGraphElement& element,
+                                                        const U3DSchema_GroupNode* parent)
+{
+    if (node.parents.empty()) {
+        model.AddRoot(element);
+        return;
+    }
+    if (!parent) {
+        return;
+    }
+    const auto assembly = assemblies.find(parent);
+    if (assembly == assemblies.end()) {
+        return;
+    }
+    const std::size_t positions =
+        std::min(node.parents.size(), static_cast<std::size_t>(std::max(node.parentCount, 0)));
+    std::size_t& next = nextPosition[Placement(&node, parent)];
+    for (; next < positions; ++next) {
+        if (U3DSchema_RefTarget(node.parents[next]) == parent) {
+            ModelData_Instance instance(element, PlacementTransformation(node, next), Base_UTF16String(node.name));
+            ModelData_Assembly(assembly->second).AddInstance(instance);
+            ++next;
+            return;
+        }
+    }
+}
+
+ModelData_Transformation U3DModelG_ProductStructureConverter::PlacementTransformation(const U3DSchema_Node& node,
+                                                                                       std::size_t position) const
+{
+    gp_Trsf trsf;
+    if (position < node.parentTransforms.size()) {
+        // Stored column by column: element (row r, column c) is m[4c + r].
+        const std::array<float, 16>& m = node.parentTransforms[position];
+        trsf.SetValues(m[0], m[4], m[8], m[12], m[1], m[5], m[9], m[13], m[2], m[6], m[10], m[14]);
+    }
+    const gp_XYZ translation = trsf.TranslationPart() * lengthScale;
+    trsf.SetTranslationPart(gp_Vec(translation));
+    return ModelData_Transformation(trsf);
+}
+
+boost::intrusive_ptr<U3DSchema_MaterialResource> U3DModelG_ProductStructureConverter::FindMaterialResource(
+    const U3DSchema_ModelNode& node)
+{
+    if (!node.resource) {
+        return nullptr;
+    }
+    const boost::intrusive_ptr<U3DSchema_ShadingModifier> modifier =
+        U3DModelG_Helper::GetFromVariant(node.resource->shadingModifier);
+    if (!modifier) {
+        return nullptr;
+    }
+    for (const U3DSchema_EntityRef<U3DSchema_LitTextureShader>& reference : modifier->shaders) {
+        if (const boost::intrusive_ptr<U3DSchema_LitTextureShader> shader = U3DModelG_Helper::GetFromVariant(reference)) {
+            // Only the first resolved shader counts, even when its material is not resolved.
+            return U3DModelG_Helper::GetFromVariant(shader->material);
+        }
+    }
+    return nullptr;
+}
+
+ModelData_Appearance U3DModelG_ProductStructureConverter::MakeAppearance(const U3DSchema_ModelNode& node)
+{
+    const boost::intrusive_ptr<U3DSchema_MaterialResource> material = FindMaterialResource(node);
+    if (!material) {
+        return ModelData_Appearance();
+    }
+    auto cached = materialCache.find(material->name);
+    if (cached == materialCache.end()) {
+        cached = materialCache.emplace(material->name, MakeMaterialObject(*material)).first;
+    }
+    return ModelData_Appearance(cached->second);
+}
+
+} // namespace internal
+} // namespace quelt

@@ -1,0 +1,85 @@
+#ifndef QUELTU3D_U3DMODELG_PRODUCTSTRUCTURECONVERTER_HXX
+#define QUELTU3D_U3DMODELG_PRODUCTSTRUCTURECONVERTER_HXX
+
+#include <U3DSchema_GroupNode.hxx>
+#include <U3DSchema_MaterialResource.hxx>
+#include <U3DSchema_ModelNode.hxx>
+#include <U3DSchema_Node.hxx>
+
+#include <Base_Allocator.hxx>
+#include <ModelData_Appearance.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_MaterialObject.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+
+#include <boost/functional/hash.hpp>
+#include <boost/intrusive_ptr.hpp>
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+namespace quelt {
+namespace internal {
+
+// Makes the core objects of a node hierarchy: an assembly per group node, a part per model node, and an
+// instance per placement of a node under one of its parents. It is handed nodes by the walk of
+// U3DModelG_ProductStructureVisitorWithConverter, always through a parent that was converted before.
+//
+// Each parent position of a node stands for one placement: a node reached again through the same parent
+// takes that parent's next position, and a position is never placed twice. Placements therefore follow
+// the edges of the walk, which never re-enters a node on its current path, so the product structure it
+// makes has no cycle even when the file's parent names have one.
+class U3DModelG_ProductStructureConverter
+{
+public:
+    explicit U3DModelG_ProductStructureConverter(double lengthScale);
+    ~U3DModelG_ProductStructureConverter();
+
+    // parent is the group node the walk came from, null for the root of the hierarchy.
+    void Convert(U3DSchema_GroupNode& node, const U3DSchema_GroupNode* parent = nullptr);
+    void Convert(U3DSchema_ModelNode& node, const U3DSchema_GroupNode* parent = nullptr);
+
+    // A handle to the converted model itself.
+    ModelData_Model Model() const { return model; }
+
+    // The material of the first resolved shader of the node's shading modifier, or null.
+    static boost::intrusive_ptr<U3DSchema_MaterialResource> FindMaterialResource(const U3DSchema_ModelNode& node);
+
+private:
+    // Material names are compared byte by byte.
+    struct NameHash
+    {
+        std::size_t operator()(const Base_String& name) const noexcept
+        {
+            return std::hash<std::string_view>()(std::string_view(name.data(), name.size()));
+        }
+    };
+    template <typename Key, typename Value, typename Hash = std::hash<Key>>
+    using Map = std::unordered_map<Key, Value, Hash, std::equal_to<Key>, Base_Allocator<std::pair<const Key, Value>>>;
+    using Placement = std::pair<const U3DSchema_Node*, const U3DSchema_GroupNode*>;
+    using PlacementMap = std::unordered_map<Placement, std::size_t, boost::hash<Placement>, std::equal_to<Placement>,
+                                            Base_Allocator<std::pair<const Placement, std::size_t>>>;
+
+    void LinkToParents(const U3DSchema_Node& node, const ModelData_SceneGraphElement& element,
+                       const U3DSchema_GroupNode* parent);
+    ModelData_Transformation PlacementTransformation(const U3DSchema_Node& node, std::size_t position) const;
+    ModelData_Appearance MakeAppearance(const U3DSchema_ModelNode& node);
+
+    // Declared in reverse order of release: the model goes first, then the cache and the maps.
+    Map<const U3DSchema_GroupNode*, ModelData_Assembly> assemblies;
+    Map<const U3DSchema_ModelNode*, ModelData_Part> parts;
+    Map<Base_String, ModelData_MaterialObject, NameHash> materialCache;
+    ModelData_Model model;
+    double lengthScale;
+    // The next parent position to look at, per node and parent.
+    PlacementMap nextPosition;
+};
+
+} // namespace internal
+} // namespace quelt
+
+#endif

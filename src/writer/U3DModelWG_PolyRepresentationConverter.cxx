@@ -1,0 +1,140 @@
+#include <U3DModelWG_PolyRepresentationConverter.hxx>
+
+#include <U3DBase_IFXRef.hxx>
+#include <U3DBase_WModel.hxx>
+#include <U3DModelWG_Conversion.hxx>
+#include <U3DModelWG_ITSConverter.hxx>
+#include <U3DModelWG_UniqueNameGenerator.hxx>
+
+#include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyShapeList.hxx>
+
+#include <IFXAuthorCLODMesh.hxx>
+#include <IFXAuthorCLODResource.hxx>
+#include <IFXAuthorGeomCompiler.hxx>
+#include <IFXComponentRegistry.hxx>
+#include <IFXIdentifiers.hxx>
+#include <IFXModel.hxx>
+#include <IFXPalette.hxx>
+#include <IFXResourceClient.hxx>
+#include <IFXSceneGraph.hxx>
+
+#include <cstdint>
+
+namespace quelt {
+namespace internal {
+
+namespace {
+
+// Enters the resource in the model resource palette under the name; the entry id, or 0 (no resource)
+// when the palette took no entry.
+std::uint32_t EnterResource(IFXSceneGraph* sceneGraph, const IFXString& name, IFXAuthorCLODResource* resource)
+{
+    U3DBase_IFXRef<IFXPalette> palette;
+    sceneGraph->GetPalette(IFX_PALETTE_MODEL_RESOURCE, palette.Slot());
+    std::uint32_t entryId = 0;
+    if (!palette || IFXFailed(palette->Add(name, &entryId))) {
+        return 0;
+    }
+    palette->SetEntryObject(entryId, resource);
+    return entryId;
+}
+
+// A model node under the name, bound to the scene graph and owned by the node palette, drawing on the
+// resource entry and attached to the group node.
+void AddModelNode(IFXSceneGraph* sceneGraph, IFXNode* groupNode, const Base_UTF16String& name,
+                  std::uint32_t resourceEntry)
+{
+    U3DBase_IFXRef<IFXModel> model;
+    IFXComponentRegistry::CreateComponent(CID_CIFXModel, IID_IFXModel, model.Out());
+    if (!model) {
+        return;
+    }
+    BindToSceneGraph(model.Get(), sceneGraph);
+    RegisterNodeName(sceneGraph, model.Get(), name);
+    const U3DBase_IFXRef<IFXResourceClient> client =
+        U3DBase_QueryInterface<IFXResourceClient>(model.Get(), IID_IFXResourceClient);
+    if (client) {
+        client->SetResourceIndex(resourceEntry);
+    }
+    // The model keeps the identity as its matrix for the group node.
+    model->AddParent(groupNode);
+}
+
+// One triangle set as a compiled resource and the model node that shows it. A set that gives no mesh
+// or whose compilation gives no resource leaves nothing behind.
+void ConvertTriangleSet(const ModelData_IndexedTriangleSet& triangleSet, IFXNode* groupNode,
+                        U3DModelWG_UniqueNameGenerator& nameGenerator, IFXSceneGraph* sceneGraph,
+                        IFXAuthorGeomCompiler& compiler, const IFXAuthorGeomCompileParams& parameters,
+                        const std::shared_ptr<IFXVector4>& partColor)
+{
+    const std::shared_ptr<IFXVector4> ownColor = ToIFXColor(triangleSet.Appearance());
+    const U3DModelWG_AuthorMeshPtr mesh = U3DModelWG_ITSConverter::Convert(triangleSet, ownColor ? ownColor : partColor);
+    if (!mesh) {
+        return;
+    }
+    const Base_UTF16String name = Base_UTF16String("TriangleSet_") + nameGenerator.UniqueName(triangleSet);
+    const IFXString resourceName = ToIFXString(name);
+
+    U3DBase_IFXRef<IFXAuthorCLODResource> resource;
+    U3DModelWG_ThrowOnOutOfMemory(compiler.Compile(resourceName, mesh.get(), resource.Slot(), 0, &parameters));
+    if (!resource) {
+        return;
+    }
+    const std::uint32_t entryId = EnterResource(sceneGraph, resourceName, resource.Get());
+    if (entryId == 0) {
+        return;
+    }
+    AddModelNode(sceneGraph, groupNode, name, entryId);
+}
+
+} // namespace
+
+IFXAuthorGeomCompileParams U3DModelWG_PolyRepresentationConverter::CompileParameters()
+{
+    IFXAuthorGeomCompileParams parameters;
+    parameters.clodGeneration = 0;
+    return parameters;
+}
+
+IFXNode* U3DModelWG_PolyRepresentationConverter::Convert(const ModelData_PolyRepresentation& representation,
+                                                         const Base_UTF16String& nodeName,
+                                                         U3DModelWG_UniqueNameGenerator& nameGenerator,
+                                                         IFXSceneGraph* sceneGraph,
+                                                         const std::shared_ptr<IFXVector4>& partColor)
+{
+    if (representation.IsNull() || !sceneGraph) {
+        return nullptr;
+    }
+    const ModelData_PolyShapeList& shapes = representation.Get();
+    if (shapes.IsEmpty()) {
+        return nullptr;
+    }
+    IFXNode* groupNode = CreateIFXGroupNode(sceneGraph, nodeName);
+    if (!groupNode) {
+        return nullptr;
+    }
+
+    U3DBase_IFXRef<IFXAuthorGeomCompiler> compiler;
+    IFXComponentRegistry::CreateComponent(CID_CIFXAuthorGeomCompiler, IID_IFXAuthorGeomCompiler, compiler.Out());
+    if (!compiler) {
+        // Without a compiler no triangle set can become a resource: the part keeps an empty group.
+        return groupNode;
+    }
+    compiler->SetSceneGraph(sceneGraph);
+    const IFXAuthorGeomCompileParams parameters = CompileParameters();
+
+    for (std::size_t i = 0; i < shapes.Size(); ++i) {
+        const ModelData_PolyShape& shape = shapes.Element(i);
+        if (shape.TypeId() != ModelData_IndexedTriangleSet::GetTypeId()) {
+            continue;
+        }
+        ConvertTriangleSet(ModelData_IndexedTriangleSet::Cast(shape), groupNode, nameGenerator, sceneGraph,
+                           *compiler.Get(), parameters, partColor);
+    }
+    return groupNode;
+}
+
+} // namespace internal
+} // namespace quelt

@@ -1,0 +1,116 @@
+#include <U3DModelWG_SceneGraphConverter.hxx>
+
+#include <U3DBase_WModel.hxx>
+#include <U3DModelWG_Conversion.hxx>
+#include <U3DModelWG_PolyRepresentationConverter.hxx>
+#include <U3D_WriterParameters.hxx>
+#include <U3D_WriterParametersImpl.hxx>
+
+#include <Base_ProgressScope.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_Instance.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_PartImpl.hxx>
+#include <ModelData_RepresentationSelector.hxx>
+
+#include <IFXNode.hxx>
+
+namespace quelt {
+namespace internal {
+
+namespace {
+
+void SetParentMatrix(IFXNode* node, const IFXMatrix4x4& matrix)
+{
+    if (node) {
+        node->SetMatrix(0, matrix);
+    }
+}
+
+} // namespace
+
+U3DModelWG_SceneGraphConverter::U3DModelWG_SceneGraphConverter(const U3D_WriterParameters& parameters,
+                                                               Base_ProgressScope& scope)
+    : outputModel(U3DBase_WModel::Create(parameters.Impl()->UnitCoef())), progressScope(&scope)
+{
+    parentNodes.push(outputModel->WorldNode());
+}
+
+U3DModelWG_SceneGraphConverter::~U3DModelWG_SceneGraphConverter() = default;
+
+IFXNode* U3DModelWG_SceneGraphConverter::Map(const ModelData_Assembly& assembly)
+{
+    if (assembly.IsNull() || assembly.Name().IsEmpty()) {
+        return nullptr;
+    }
+    IFXNode* node = CreateIFXGroupNode(outputModel->SceneGraph(), nameGenerator.UniqueName(assembly));
+    while (!pendingTransformations.empty()) {
+        const bool meantForThis = pendingTargets.top() == assembly.Impl();
+        if (meantForThis) {
+            // The placement of the unnamed instance that led here.
+            SetParentMatrix(node, ToIFXMatrix(pendingTransformations.top()));
+        }
+        pendingTransformations.pop();
+        pendingTargets.pop();
+        if (meantForThis) {
+            break;
+        }
+    }
+    return node;
+}
+
+IFXNode* U3DModelWG_SceneGraphConverter::Map(const ModelData_Instance& instance)
+{
+    if (instance.IsNull()) {
+        return nullptr;
+    }
+    if (instance.Name().IsEmpty()) {
+        return instance.HasTransformation() ? MapUnnamedInstance(instance) : nullptr;
+    }
+    IFXNode* node = CreateIFXGroupNode(outputModel->SceneGraph(), nameGenerator.UniqueName(instance));
+    if (instance.HasTransformation()) {
+        SetParentMatrix(node, ToIFXMatrix(instance.Transformation()));
+    }
+    return node;
+}
+
+IFXNode* U3DModelWG_SceneGraphConverter::MapUnnamedInstance(const ModelData_Instance& instance)
+{
+    const ModelData_SceneGraphElement reference = instance.Reference();
+    Base_UTF16String name;
+    if (reference.IsNull() || reference.Name().IsEmpty()) {
+        name = Base_UTF16String("Shadow_Instance_") + instanceNameGenerator.UniqueName(instance);
+    } else if (reference.TypeId() == ModelData_Part::GetTypeId()) {
+        name = reference.Name() + Base_UTF16String("_Instance_") + instanceNameGenerator.UniqueName(instance);
+    } else if (reference.TypeId() == ModelData_Assembly::GetTypeId()) {
+        // The assembly's own node carries the placement.
+        pendingTransformations.push(instance.Transformation());
+        pendingTargets.push(reference.Impl());
+        return nullptr;
+    } else {
+        return nullptr;
+    }
+    IFXNode* node = CreateIFXGroupNode(outputModel->SceneGraph(), name);
+    SetParentMatrix(node, ToIFXMatrix(instance.Transformation()));
+    return node;
+}
+
+IFXNode* U3DModelWG_SceneGraphConverter::Map(const ModelData_Part& part)
+{
+    if (part.IsNull()) {
+        return nullptr;
+    }
+    const std::shared_ptr<IFXVector4> partColor = ToIFXColor(part.Appearance());
+    // Which representation is exported is the default parameters' choice; the caller's selector only
+    // decided what was loaded.
+    const U3D_WriterParametersImpl defaults;
+    const ModelData_PolyRepresentation representation =
+        part.PartImpl()->Representation(defaults.RepresentationSelector().get());
+    IFXNode* node = U3DModelWG_PolyRepresentationConverter::Convert(
+        representation, nameGenerator.UniqueName(part), nameGenerator, outputModel->SceneGraph(), partColor);
+    SetParentMatrix(node, IFXMatrix4x4());
+    return node;
+}
+
+} // namespace internal
+} // namespace quelt

@@ -1,0 +1,88 @@
+#include <Base_Exception.hxx>
+#include <Base_FileSystemHelper.hxx>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using quelt::Base_Exception;
+using quelt::Base_FileSystemHelper;
+using quelt::Base_UTF16String;
+
+namespace {
+
+std::string OutputPath(const std::string& name)
+{
+    return std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/" + name;
+}
+
+std::string WriteFile(const std::string& name, const std::string& content)
+{
+    const std::string path = OutputPath(name);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+    return path;
+}
+
+// The exception's text, or empty when nothing was raised.
+std::string MappingError(const std::string& path)
+{
+    try {
+        Base_FileSystemHelper::MapFileForRead(Base_UTF16String(path));
+    } catch (const Base_Exception& error) {
+        return error.what();
+    }
+    return std::string();
+}
+
+} // namespace
+
+TEST(MapFileForRead, MapsTheBytesOfAFile)
+{
+    const std::string path = WriteFile("map_content.bin", std::string("U3D\0\x01\x02", 6));
+    const auto mapping = Base_FileSystemHelper::MapFileForRead(Base_UTF16String(path));
+    ASSERT_EQ(mapping.size(), 6u);
+    EXPECT_EQ(std::string(mapping.data(), mapping.size()), std::string("U3D\0\x01\x02", 6));
+}
+
+TEST(MapFileForRead, EmptyFileMapsToSizeZero)
+{
+    const std::string path = WriteFile("map_empty.bin", "");
+    const auto mapping = Base_FileSystemHelper::MapFileForRead(Base_UTF16String(path));
+    EXPECT_EQ(mapping.size(), 0u);
+}
+
+TEST(MapFileForRead, UnusablePathsRaiseWithPathAndReason)
+{
+    const std::string missing = OutputPath("no_such_file.u3d");
+    std::string error = MappingError(missing);
+    EXPECT_NE(error.find(missing), std::string::npos) << error;
+    EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
+
+    error = MappingError(QUELTU3D_TEST_OUTPUT_DIR);
+    EXPECT_NE(error.find("Is a directory"), std::string::npos) << error;
+
+    const std::string fifo = OutputPath("map_fifo");
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    error = MappingError(fifo); // must not wait for a writer
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    ::unlink(fifo.c_str());
+
+    EXPECT_FALSE(MappingError("").empty());
+
+    // A NUL inside the path would otherwise open the file named by its first part.
+    const std::string existing = WriteFile("map_nul.u3d", "data");
+    error = MappingError(existing + std::string("\0.other", 7));
+    EXPECT_NE(error.find("NUL"), std::string::npos) << error;
+
+    if (::geteuid() != 0) { // root reads any file
+        const std::string locked = WriteFile("map_locked.bin", "data");
+        ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
+        error = MappingError(locked);
+        EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
+    }
+}

@@ -1,0 +1,155 @@
+// The writer's Transfer and WriteFile: what is kept, what is written, and when they fail.
+
+#include <writer_ExportFixture.hxx>
+
+#include <ifx_U3DTestDecoder.hxx>
+
+#include <Base_AnalyticsCollector.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_Instance.hxx>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace quelt;
+using namespace quelt::internal;
+using namespace writertest;
+
+std::string OutputPath(const std::string& fileName)
+{
+    return std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/" + fileName;
+}
+
+// Writes, decodes and checks that the file reads as the writer layer's own decoder expects.
+ifxtest::File WriteAndDecode(U3D_Writer& writer, const std::string& fileName)
+{
+    const std::string path = OutputPath(fileName);
+    std::remove(path.c_str());
+    EXPECT_TRUE(writer.WriteFile(Base_UTF16String(path)));
+    ifxtest::File file = ifxtest::Decode(ifxtest::ReadBytes(path));
+    EXPECT_TRUE(file.problems.empty()) << (file.problems.empty() ? "" : file.problems.front());
+    return file;
+}
+
+std::vector<std::string> NodeNames(const ifxtest::File& file)
+{
+    std::vector<std::string> names;
+    for (const auto& node : file.nodes) {
+        names.push_back(node.name);
+    }
+    return names;
+}
+
+const ModelData_SceneGraphElementFilter theAll;
+
+TEST(ExportWriter, NewWriterWritesNothing)
+{
+    const std::string path = OutputPath("export_never_transferred.u3d");
+    std::remove(path.c_str());
+    U3D_Writer writer;
+    EXPECT_FALSE(writer.WriteFile(Base_UTF16String(path)));
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(ExportWriter, WritesTheSceneWithoutUnitsFactorWhateverTheCoefficient)
+{
+    U3D_Writer writer;
+    writer.Parameters().SetUnitCoef(25.4);
+    ModelData_Assembly assembly("A");
+    gp_Trsf trsf;
+    trsf.SetTranslation(gp_Vec(1.0, 2.0, 3.0));
+    assembly.AddInstance(ModelData_Instance(MakePart("P"), ModelData_Transformation(trsf), "I"));
+    ASSERT_TRUE(writer.Transfer(ModelWithRoots({assembly}), theAll));
+
+    const ifxtest::File file = WriteAndDecode(writer, "export_basic.u3d");
+    EXPECT_EQ(file.profile, 0u);
+    EXPECT_FALSE(file.hasUnits);
+    EXPECT_EQ(NodeNames(file), (std::vector<std::string>{"A", "I", "P", "TriangleSet__UID_0"}));
+    ASSERT_EQ(file.nodes.size(), 4u);
+    const ifxtest::Node& instance = file.nodes[1];
+    ASSERT_EQ(instance.parents.size(), 1u);
+    EXPECT_EQ(instance.parents[0].name, "A");
+    EXPECT_EQ(instance.parents[0].matrix[12], 1.0f);
+    EXPECT_EQ(instance.parents[0].matrix[14], 3.0f);
+    EXPECT_TRUE(file.nodes[3].isModel);
+    EXPECT_EQ(file.nodes[3].resourceName, "TriangleSet__UID_0");
+    ASSERT_EQ(file.meshes.size(), 1u);
+    EXPECT_EQ(file.meshes[0].faceCount, 1u);
+    EXPECT_EQ(file.meshes[0].positions[1], (std::array<float, 3>{1.0f, 0.0f, 0.25f}));
+}
+
+TEST(ExportWriter, EmptyModelOrEarlyCancelKeepsTheEarlierScene)
+{
+    U3D_Writer writer;
+    ASSERT_TRUE(writer.Transfer(ModelWithRoots({MakePart("Earlier")}), theAll));
+    const auto earlier = SceneOf(writer);
+
+    EXPECT_FALSE(writer.Transfer(ModelData_Model(), theAll));
+    EXPECT_EQ(SceneOf(writer), earlier);
+
+    writer.ProgressStatus().Cancel();
+    EXPECT_FALSE(writer.Transfer(ModelWithRoots({MakePart("Later")}), theAll));
+    EXPECT_EQ(SceneOf(writer), earlier);
+    writer.SetProgressStatus(Base_ProgressStatus());
+
+    const ifxtest::File file = WriteAndDecode(writer, "export_earlier_scene.u3d");
+    EXPECT_EQ(NodeNames(file), (std::vector<std::string>{"Earlier", "TriangleSet__UID_0"}));
+}
+
+TEST(ExportWriter, CancelledBeforeAnyTransferKeepsNoScene)
+{
+    U3D_Writer writer;
+    writer.ProgressStatus().Cancel();
+    EXPECT_FALSE(writer.Transfer(ModelWithRoots({MakePart("P")}), theAll));
+    EXPECT_FALSE(SceneOf(writer));
+}
+
+TEST(ExportWriter, WritingAgainTruncatesAndRewritesTheKeptScene)
+{
+    const std::string path = OutputPath("export_twice.u3d");
+    U3D_Writer large;
+    ASSERT_TRUE(large.Transfer(ModelWithRoots({MakePart("Large", 5)}), theAll));
+    ASSERT_TRUE(large.WriteFile(Base_UTF16String(path)));
+    const auto largeSize = std::filesystem::file_size(path);
+
+    U3D_Writer small;
+    ASSERT_TRUE(small.Transfer(ModelWithRoots({MakePart("Small")}), theAll));
+    ASSERT_TRUE(small.WriteFile(Base_UTF16String(path)));
+    const auto firstBytes = ifxtest::ReadBytes(path);
+    ASSERT_TRUE(small.WriteFile(Base_UTF16String(path)));
+    EXPECT_LT(firstBytes.size(), largeSize);
+    EXPECT_EQ(ifxtest::ReadBytes(path), firstBytes);
+}
+
+TEST(ExportWriter, MissingDirectoryFails)
+{
+    U3D_Writer writer;
+    ASSERT_TRUE(writer.Transfer(ModelWithRoots({MakePart("P")}), theAll));
+    const std::string path = OutputPath("no-such-directory/export.u3d");
+    EXPECT_FALSE(writer.WriteFile(Base_UTF16String(path)));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    // The scene stays for a later, good path.
+    EXPECT_TRUE(writer.WriteFile(Base_UTF16String(OutputPath("export_after_failure.u3d"))));
+}
+
+TEST(ExportWriter, EveryTransferReportsItsFormatAndTheOutputFormatIsNotRead)
+{
+    U3D_Writer writer;
+    EXPECT_FALSE(writer.Transfer(ModelData_Model(), theAll));
+    const auto event = Base_AnalyticsCollector::GlobalInstance().FindEvent(writer.EventToken());
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->Param("format"), std::string("u3d"));
+    EXPECT_EQ(event->writerParameterCalls, 1u);
+
+    auto* impl = static_cast<U3D_WriterImpl*>(writer.Impl());
+    ASSERT_TRUE(impl->DoTransfer(ModelWithRoots({MakePart("P")}), theAll, static_cast<U3DBase_OutputFormat>(7)));
+    EXPECT_EQ(NodeNames(WriteAndDecode(writer, "export_other_format.u3d")),
+              (std::vector<std::string>{"P", "TriangleSet__UID_0"}));
+}
+
+} // namespace

@@ -1,0 +1,211 @@
+#include <IFXMemory.hxx>
+
+#include "ifx_TestScene.hxx"
+
+#include <gtest/gtest.h>
+
+using ifxtest::Ref;
+using ifxtest::Scene;
+using ifxtest::Wide;
+
+namespace {
+
+IFXMatrix4x4 Translation(float x, float y, float z)
+{
+    IFXMatrix4x4 m;
+    m[12] = x;
+    m[13] = y;
+    m[14] = z;
+    return m;
+}
+
+} // namespace
+
+TEST(IFXCoreServices, BuildsASceneWithTheWorldAtNodeEntryZero)
+{
+    const std::size_t blocksBefore = IFXLiveBlockCount();
+    {
+        Scene scene(0, 0.001);
+        ASSERT_TRUE(scene.world);
+        std::uint32_t profile = 1;
+        double units = 0;
+        EXPECT_EQ(scene.services->GetProfile(&profile), IFX_OK);
+        EXPECT_EQ(scene.services->GetUnits(&units), IFX_OK);
+        EXPECT_EQ(profile, 0u);
+        EXPECT_EQ(units, 0.001);
+        EXPECT_EQ(scene.services->Initialize(0, 1.0), IFX_E_ALREADY_INITIALIZED);
+
+        Ref<IFXUnknown> entryZero;
+        ASSERT_EQ(scene.nodes->GetEntryObject(0, entryZero.OutTyped()), IFX_OK);
+        EXPECT_EQ(entryZero.Get(), static_cast<IFXUnknown*>(scene.world.Get()));
+        EXPECT_EQ(scene.world->GetNumberOfChildren(false), 0u);
+        EXPECT_EQ(scene.world->GetNumberOfParents(), 0u);
+
+        // Palette 1 starts with its own entry only, without object.
+        Ref<IFXUnknown> none;
+        EXPECT_EQ(scene.resources->GetCount(), 1u);
+        EXPECT_EQ(scene.resources->GetEntryObject(0, none.OutTyped()), IFX_E_NO_OBJECT);
+        EXPECT_EQ(scene.resources->GetEntryObject(1, none.OutTyped()), IFX_E_INVALID_RANGE);
+        Ref<IFXPalette> beyond;
+        EXPECT_EQ(scene.sceneGraph->GetPalette(IFX_PALETTE_COUNT, beyond.OutTyped()), IFX_E_INVALID_RANGE);
+    }
+    EXPECT_EQ(IFXLiveBlockCount(), blocksBefore);
+}
+
+TEST(IFXCoreServices, RefusesUseBeforeInitialisation)
+{
+    ASSERT_EQ(IFXComponentRegistry::Start(), IFX_OK);
+    {
+        Ref<IFXCoreServices> services;
+        ASSERT_EQ(IFXComponentRegistry::CreateComponent(CID_CIFXCoreServices, IID_IFXCoreServices,
+                                                        services.Out()), IFX_OK);
+        Ref<IFXSceneGraph> sceneGraph;
+        EXPECT_EQ(services->GetSceneGraph(IID_IFXSceneGraph, sceneGraph.Out()), IFX_E_NOT_INITIALIZED);
+        Ref<IFXWriteManager> manager;
+        ASSERT_EQ(IFXComponentRegistry::CreateComponent(CID_CIFXWriteManager, IID_IFXWriteManager,
+                                                        manager.Out()), IFX_OK);
+        Ref<IFXWriteBuffer> buffer;
+        ASSERT_EQ(IFXComponentRegistry::CreateComponent(CID_CIFXStdioWriteBufferX, IID_IFXWriteBuffer,
+                                                        buffer.Out()), IFX_OK);
+        EXPECT_EQ(manager->Write(buffer.Get(), IFX_WRITE_ALL), IFX_E_NOT_INITIALIZED);
+        ASSERT_EQ(manager->Initialize(services.Get()), IFX_OK);
+        EXPECT_EQ(manager->Write(buffer.Get(), IFX_WRITE_ALL), IFX_E_NOT_INITIALIZED);
+        EXPECT_EQ(buffer->Write("x", 1), IFX_E_FILE_NOT_OPEN);
+    }
+    ASSERT_EQ(IFXComponentRegistry::Stop(), IFX_OK);
+}
+
+TEST(IFXPalette, MakesRepeatedNamesUniqueAndKeepsEveryObject)
+{
+    Scene scene;
+    IFXNode* first = scene.AddGroup("Part", nullptr);
+    IFXNode* second = scene.AddGroup("Part", nullptr);
+    IFXNode* third = scene.AddGroup("Part", nullptr);
+    IFXNode* taken = scene.AddGroup("Part_4", nullptr);
+    IFXNode* fourth = scene.AddGroup("Part", nullptr);
+    IFXNode* empty = scene.AddGroup("", nullptr);
+
+    const struct { IFXNode* node; const wchar_t* name; } expected[] = {
+        {first, L"Part"}, {second, L"Part_1"}, {third, L"Part_2"},
+        {taken, L"Part_4"}, {fourth, L"Part_3"}, {empty, L"_1"}, // "" is the palette's own entry
+    };
+    ASSERT_EQ(scene.nodes->GetCount(), 7u);
+    for (std::uint32_t id = 1; id < 7; ++id) {
+        IFXString name;
+        ASSERT_EQ(scene.nodes->GetName(id, name), IFX_OK);
+        EXPECT_EQ(name, IFXString(expected[id - 1].name)) << id;
+        Ref<IFXNode> node;
+        ASSERT_EQ(scene.nodes->GetEntryObjectAs(id, IID_IFXNode, node.Out()), IFX_OK);
+        EXPECT_EQ(node.Get(), expected[id - 1].node);
+    }
+    std::uint32_t id = 0;
+    EXPECT_EQ(scene.nodes->Find(IFXString(L"Part_2"), &id), IFX_OK);
+    EXPECT_EQ(id, 3u);
+    EXPECT_EQ(scene.nodes->Find(IFXString(L"Nothing"), &id), IFX_E_INVALID_ARGUMENT);
+    // Emptying an entry gives its object back; an id beyond the palette is refused.
+    EXPECT_EQ(scene.nodes->SetEntryObject(6, nullptr), IFX_OK);
+    EXPECT_EQ(scene.world->GetNumberOfChildren(false), 5u);
+    EXPECT_EQ(scene.nodes->SetEntryObject(7, nullptr), IFX_E_INVALID_RANGE);
+}
+
+TEST(IFXNode, KeepsAMatrixPerParentSetBeforeOrAfterAttaching)
+{
+    Scene scene;
+    Ref<IFXNode> node;
+    ASSERT_EQ(IFXComponentRegistry::CreateComponent(CID_CIFXGroup, IID_IFXNode, node.Out()), IFX_OK);
+    IFXMatrix4x4 m;
+    EXPECT_EQ(node->GetMatrix(0, m), IFX_OK);
+    EXPECT_EQ(m, IFXMatrix4x4());
+    EXPECT_EQ(node->SetMatrix(1, Translation(1, 2, 3)), IFX_E_INVALID_RANGE);
+
+    // Set before attaching: it becomes the matrix of the first parent.
+    ASSERT_EQ(node->SetMatrix(0, Translation(1, 2, 3)), IFX_OK);
+    IFXNode* a = scene.AddGroup("A", nullptr);
+    IFXNode* b = scene.AddGroup("B", nullptr);
+    ASSERT_EQ(node->AddParent(a), IFX_OK);
+    ASSERT_EQ(node->AddParent(b), IFX_OK);
+    // Set after attaching.
+    ASSERT_EQ(node->SetMatrix(1, Translation(4, 5, 6)), IFX_OK);
+    EXPECT_EQ(node->GetMatrix(0, m), IFX_OK);
+    EXPECT_EQ(m, Translation(1, 2, 3));
+    EXPECT_EQ(node->GetMatrix(1, m), IFX_OK);
+    EXPECT_EQ(m, Translation(4, 5, 6));
+    EXPECT_EQ(node->GetNumberOfParents(), 2u);
+    Ref<IFXNode> parent;
+    ASSERT_EQ(node->GetParent(1, parent.OutTyped()), IFX_OK);
+    EXPECT_EQ(parent.Get(), b);
+    EXPECT_EQ(node->GetParent(2, parent.OutTyped()), IFX_E_INVALID_RANGE);
+}
+
+TEST(IFXNode, CountsChildrenAndInstancesAndRefusesCycles)
+{
+    Scene scene;
+    // world -> A -> C, world -> B -> C, C -> D: D is placed twice.
+    IFXNode* a = scene.AddGroup("A", nullptr);
+    IFXNode* b = scene.AddGroup("B", nullptr);
+    IFXNode* c = scene.AddGroup("C", a);
+    ASSERT_EQ(c->AddParent(b), IFX_OK);
+    IFXNode* d = scene.AddGroup("D", c);
+
+    EXPECT_EQ(scene.world->GetNumberOfChildren(false), 2u);
+    EXPECT_EQ(scene.world->GetNumberOfChildren(true), 4u);
+    std::uint32_t instances = 0;
+    EXPECT_EQ(d->GetNumberOfInstances(&instances), IFX_OK);
+    EXPECT_EQ(instances, 2u);
+    EXPECT_EQ(scene.world->GetNumberOfInstances(&instances), IFX_OK);
+    EXPECT_EQ(instances, 1u);
+
+    EXPECT_EQ(a->AddParent(d), IFX_E_CYCLE);
+    EXPECT_EQ(d->AddParent(d), IFX_E_CYCLE);
+    EXPECT_EQ(scene.world->AddParent(c), IFX_E_CYCLE);
+    EXPECT_EQ(a->GetNumberOfParents(), 1u);
+}
+
+TEST(IFXNode, UnlinksItselfWhenItGoes)
+{
+    Scene scene;
+    IFXNode* parent = scene.AddGroup("Parent", nullptr);
+    IFXNode* child = scene.AddGroup("Child", parent);
+    ASSERT_EQ(parent->GetNumberOfChildren(false), 1u);
+    // Entry 1 holds the parent; emptying it destroys the parent, and the child forgets it.
+    ASSERT_EQ(scene.nodes->SetEntryObject(1, nullptr), IFX_OK);
+    EXPECT_EQ(child->GetNumberOfParents(), 0u);
+    EXPECT_EQ(scene.world->GetNumberOfChildren(false), 0u);
+}
+
+TEST(IFXSceneGraph, MarkAllFlagsTheObjectsOfEveryPalette)
+{
+    Scene scene;
+    IFXNode* group = scene.AddGroup("G", nullptr);
+    std::uint32_t emptyEntry = 0;
+    ASSERT_EQ(scene.resources->Add(Wide("NoObject"), &emptyEntry), IFX_OK);
+    Ref<IFXMarker> marker;
+    ASSERT_EQ(group->QueryInterface(IID_IFXMarker, marker.Out()), IFX_OK);
+    EXPECT_FALSE(marker->IsMarked());
+    Ref<IFXSceneGraph> bound;
+    ASSERT_EQ(marker->GetSceneGraph(bound.OutTyped()), IFX_OK);
+    EXPECT_EQ(bound.Get(), scene.sceneGraph.Get());
+    EXPECT_EQ(scene.sceneGraph->MarkAll(), IFX_OK);
+    EXPECT_TRUE(marker->IsMarked());
+    Ref<IFXMarker> worldMarker;
+    ASSERT_EQ(scene.world->QueryInterface(IID_IFXMarker, worldMarker.Out()), IFX_OK);
+    EXPECT_TRUE(worldMarker->IsMarked());
+}
+
+TEST(IFXCoreServices, TearDownGivesBackEveryBlockWhateverTheOrderOfRelease)
+{
+    const std::size_t blocksBefore = IFXLiveBlockCount();
+    {
+        Scene scene;
+        IFXNode* group = scene.AddGroup("G", nullptr);
+        // Someone outside keeps a node: the scene still goes, the node lives on unbound from
+        // the palette and goes with its last reference.
+        group->AddRef();
+        scene.world.Reset();
+        scene.services.Reset();
+        EXPECT_EQ(group->GetNumberOfParents(), 0u);
+        group->Release();
+    }
+    EXPECT_EQ(IFXComponentRegistry::StartCount(), 0u);
+    EXPECT_EQ(IFXLiveBlockCount(), blocksBefore);
+}

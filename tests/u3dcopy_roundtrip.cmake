@@ -1,0 +1,16 @@
+# Runs u3dcopy on INPUT, then u3dinfo on the copy, and checks the mesh that comes back.
+execute_process(COMMAND ${COPY} ${INPUT} ${OUTPUT} RESULT_VARIABLE copyResult)
+if(NOT copyResult EQUAL 0)
+  message(FATAL_ERROR "u3dcopy exited with ${copyResult}")
+endif()
+execute_process(COMMAND ${INFO} ${OUTPUT} RESULT_VARIABLE infoResult OUTPUT_VARIABLE info)
+if(NOT infoResult EQUAL 0)
+  message(FATAL_ERROR "u3dinfo exited with ${infoResult}: ${info}")
+endif()
+foreach(expected "\"triangles\": 12" "\"coordinates\": 8" "\"normals\": 36"
+                 "\"bbox\": [[-20, -20, 0], [20, 20, 40]]" "\"corner_sum\": [0, 0, 720]")
+  string(FIND "${info}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the copy lacks ${expected}: ${info}")
+  endif()
+endforeach()
