@@ -1,7 +1,6 @@
 #include <U3DRM_ModifierChainDriver.hxx>
 
 #include <U3DRM_DriverContext.hxx>
-#include <U3DRM_DriverFactory.hxx>
 #include <U3DRM_ParserHelper.hxx>
 #include <U3DSchema_ModelNode.hxx>
 #include <U3DSchema_ModifierChain.hxx>
@@ -13,12 +12,7 @@ namespace {
 
 constexpr std::uint32_t BoundingSphereBit = 0x1u;
 constexpr std::uint32_t BoundingBoxBit = 0x2u;
-constexpr std::uint64_t BlockHeaderBytes = 12;
-
-std::uint64_t RoundUpTo4(std::uint64_t n) noexcept
-{
-    return (n + 3u) & ~std::uint64_t(3u);
-}
+constexpr std::uint64_t BlockHeaderBytes = U3DRM_ParserHelper::BlockHeaderSize;
 
 // Walks the chain's data range by byte position; every piece is checked to lie in the range
 // before it is read, so that nothing outside the range is ever touched.
@@ -29,7 +23,7 @@ public:
 
     std::uint64_t Position() const noexcept { return myPosition; }
     void Advance(std::uint64_t bytes) noexcept { myPosition += bytes; }
-    void AlignTo4() noexcept { myPosition = RoundUpTo4(myPosition); }
+    void AlignTo4() noexcept { myPosition = (myPosition + 3u) & ~std::uint64_t(3u); }
 
     bool Holds(std::uint64_t bytes) const noexcept { return myPosition <= mySize && bytes <= mySize - myPosition; }
 
@@ -79,22 +73,6 @@ void ReadChainHeader(U3DSchema_ModifierChain& chain, ChainCursor& cursor, U3DRM_
     cursor.AlignTo4();
 }
 
-// Decodes one nested block with the driver of its type. Null when the type has none.
-boost::intrusive_ptr<U3DSchema_BaseEntity> DecodeNestedBlock(std::uint32_t type, Base_ByteView& data,
-                                                            U3DRM_DriverContext& context)
-{
-    std::unique_ptr<U3DRM_BaseDriver> driver = CreateDriver(type);
-    if (!driver) {
-        if (U3DRM_ParserHelper::IsThirdEdition(type)) {
-            U3DRM_ParserHelper::RaiseThirdEdition();
-        }
-        return nullptr;
-    }
-    boost::intrusive_ptr<U3DSchema_BaseEntity> entity = driver->CreateEntity();
-    driver->Paste(data, entity, context);
-    return entity;
-}
-
 } // namespace
 
 void U3DRM_ModifierChainDriver::Paste(Base_ByteView& data, boost::intrusive_ptr<U3DSchema_BaseEntity>& entity,
@@ -127,8 +105,8 @@ void U3DRM_ModifierChainDriver::Paste(Base_ByteView& data, boost::intrusive_ptr<
         std::uint32_t dataSize = 0;
         std::uint32_t metaDataSize = 0;
         U3DRM_ParserHelper::ReadBlockInfo(cursor.Take(BlockHeaderBytes), reader, type, dataSize, metaDataSize);
-        const std::uint64_t paddedData = RoundUpTo4(dataSize);
-        const std::uint64_t paddedMetaData = RoundUpTo4(metaDataSize);
+        const std::uint64_t paddedData = U3DRM_ParserHelper::PaddedSize(dataSize);
+        const std::uint64_t paddedMetaData = U3DRM_ParserHelper::PaddedSize(metaDataSize);
         if (!cursor.Holds(paddedData)) {
             return;
         }
@@ -138,7 +116,9 @@ void U3DRM_ModifierChainDriver::Paste(Base_ByteView& data, boost::intrusive_ptr<
         }
         cursor.Advance(paddedMetaData);
 
-        boost::intrusive_ptr<U3DSchema_BaseEntity> nested = DecodeNestedBlock(type, nestedData, context);
+        // A nested block of a type without a driver is skipped and leaves no entity.
+        boost::intrusive_ptr<U3DSchema_BaseEntity> nested;
+        U3DRM_ParserHelper::ParseEntity(type, nestedData, context, nested);
         if (i == 0) {
             // Only a chain that opens with a model node has modifiers worth reading.
             leader = dynamic_cast<U3DSchema_ModelNode*>(nested.get());

@@ -2,7 +2,6 @@
 
 #include <EntityVisitor.hxx>
 #include <U3DRM_DriverContext.hxx>
-#include <U3DRM_DriverFactory.hxx>
 #include <U3DRM_ParserHelper.hxx>
 
 #include <BaseError_UnexpectedFormat.hxx>
@@ -15,13 +14,7 @@ namespace internal {
 
 namespace {
 
-constexpr std::uint64_t BlockHeaderBytes = 12;
-
-// A size padded to a multiple of 4, in 64 bits so that no size wraps around.
-std::uint64_t PaddedSize(std::uint32_t size) noexcept
-{
-    return (static_cast<std::uint64_t>(size) + 3u) & ~std::uint64_t(3u);
-}
+constexpr std::uint64_t BlockHeaderBytes = U3DRM_ParserHelper::BlockHeaderSize;
 
 [[noreturn]] void RaiseNotU3D()
 {
@@ -99,7 +92,7 @@ void U3DRM_Parser::SkipFileHeader(U3DRM_Decompressor& headerReader)
     std::uint32_t dataSize = 0;
     std::uint32_t metaDataSize = 0;
     U3DRM_ParserHelper::ReadBlockInfo(header, headerReader, type, dataSize, metaDataSize);
-    const std::uint64_t size = PaddedSize(dataSize) + PaddedSize(metaDataSize);
+    const std::uint64_t size = U3DRM_ParserHelper::PaddedSize(dataSize) + U3DRM_ParserHelper::PaddedSize(metaDataSize);
     if (size > RemainingBytes()) {
         RaiseNotU3D();
     }
@@ -117,18 +110,15 @@ bool U3DRM_Parser::CollectBlocks(U3DRM_Decompressor& headerReader,
         std::uint32_t dataSize = 0;
         std::uint32_t metaDataSize = 0;
         U3DRM_ParserHelper::ReadBlockInfo(TakeBytes(BlockHeaderBytes), headerReader, type, dataSize, metaDataSize);
-        const std::uint64_t paddedData = PaddedSize(dataSize);
-        const std::uint64_t paddedMetaData = PaddedSize(metaDataSize);
+        const std::uint64_t paddedData = U3DRM_ParserHelper::PaddedSize(dataSize);
+        const std::uint64_t paddedMetaData = U3DRM_ParserHelper::PaddedSize(metaDataSize);
         if (paddedData + paddedMetaData > RemainingBytes()) {
             RaiseNotU3D();
         }
         const Base_ByteView data = TakeBytes(paddedData);
 
-        std::unique_ptr<U3DRM_BaseDriver> driver = CreateDriver(type);
+        std::unique_ptr<U3DRM_BaseDriver> driver = U3DRM_ParserHelper::DriverFor(type);
         if (!driver) {
-            if (U3DRM_ParserHelper::IsThirdEdition(type)) {
-                U3DRM_ParserHelper::RaiseThirdEdition();
-            }
             return false;
         }
         entries.push_back(BlockEntry{std::move(driver), data, context});

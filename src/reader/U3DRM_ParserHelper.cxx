@@ -103,11 +103,8 @@ bool U3DRM_ParserHelper::IsNotSupportedGroup(const Base_String& name) noexcept
 bool U3DRM_ParserHelper::ParseEntity(std::uint32_t type, Base_ByteView& data, U3DRM_DriverContext& context,
                                      boost::intrusive_ptr<U3DSchema_BaseEntity>& entity)
 {
-    std::unique_ptr<U3DRM_BaseDriver> driver = CreateDriver(type);
+    const std::unique_ptr<U3DRM_BaseDriver> driver = DriverFor(type);
     if (!driver) {
-        if (IsThirdEdition(type)) {
-            RaiseThirdEdition();
-        }
         return false;
     }
     boost::intrusive_ptr<U3DSchema_BaseEntity> created = driver->CreateEntity();
@@ -116,9 +113,13 @@ bool U3DRM_ParserHelper::ParseEntity(std::uint32_t type, Base_ByteView& data, U3
     return true;
 }
 
-void U3DRM_ParserHelper::RaiseThirdEdition()
+std::unique_ptr<U3DRM_BaseDriver> U3DRM_ParserHelper::DriverFor(std::uint32_t type)
 {
-    throw BaseError_UnsupportedVersion("U3D 3rd edition", "U3D 1st edition");
+    std::unique_ptr<U3DRM_BaseDriver> driver = CreateDriver(type);
+    if (!driver && IsThirdEdition(type)) {
+        throw BaseError_UnsupportedVersion("U3D 3rd edition", "U3D 1st edition");
+    }
+    return driver;
 }
 
 } // namespace internal

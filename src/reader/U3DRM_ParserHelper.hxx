@@ -1,6 +1,7 @@
 #ifndef QUELTU3D_U3DRM_PARSERHELPER_HXX
 #define QUELTU3D_U3DRM_PARSERHELPER_HXX
 
+#include <U3DRM_BaseDriver.hxx>
 #include <U3DRM_Decompressor.hxx>
 #include <U3DSchema_BaseEntity.hxx>
 
@@ -10,6 +11,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include <cstdint>
+#include <memory>
 
 namespace quelt {
 namespace internal {
@@ -44,8 +46,18 @@ public:
     static bool ParseEntity(std::uint32_t type, Base_ByteView& data, U3DRM_DriverContext& context,
                             boost::intrusive_ptr<U3DSchema_BaseEntity>& entity);
 
-    // Raises the error for a block of the third edition of the format.
-    [[noreturn]] static void RaiseThirdEdition();
+    // The driver of a block type, or none for a type that has no driver. A type of the third
+    // edition of the format raises BaseError_UnsupportedVersion instead.
+    static std::unique_ptr<U3DRM_BaseDriver> DriverFor(std::uint32_t type);
+
+    // Bytes in the header of every block: type, data size and metadata size.
+    static constexpr std::uint64_t BlockHeaderSize = 12;
+
+    // n rounded up to a multiple of 4 in 64 bits, so that no block size wraps around.
+    static constexpr std::uint64_t PaddedSize(std::uint32_t n) noexcept
+    {
+        return (static_cast<std::uint64_t>(n) + 3u) & ~std::uint64_t(3u);
+    }
 };
 
 } // namespace internal
