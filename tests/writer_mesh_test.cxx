@@ -11,6 +11,8 @@
 #include <U3D_Writer.hxx>
 #include <U3D_WriterImpl.hxx>
 
+#include <ModelData_Assembly.hxx>
+#include <ModelData_Instance.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_SceneGraphElementFilter.hxx>
 
@@ -23,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -267,24 +270,55 @@ void* SmallReallocsOnly(void* block, std::size_t size)
     return size > theLargestBlock ? nullptr : std::realloc(block, size);
 }
 
-TEST(WriterMemory, ExhaustedLibraryHeapRaisesBadAllocInsteadOfDroppingTheMesh)
+// Puts the small-blocks heap in place of the writing library's for the life of the object.
+class SmallBlocksHeap
 {
+public:
+    SmallBlocksHeap()
+    {
+        IFXGetMemoryFunctions(&allocate, &deallocate, &reallocate);
+        installed = IFXSetMemoryFunctions(&SmallBlocksOnly, &std::free, &SmallReallocsOnly) == IFX_OK;
+    }
+    ~SmallBlocksHeap() { EXPECT_EQ(IFXSetMemoryFunctions(allocate, deallocate, reallocate), IFX_OK); }
+    SmallBlocksHeap(const SmallBlocksHeap&) = delete;
+    SmallBlocksHeap& operator=(const SmallBlocksHeap&) = delete;
+
+    bool installed = false;
+
+private:
     IFXAllocateFunction allocate = nullptr;
     IFXDeallocateFunction deallocate = nullptr;
     IFXReallocateFunction reallocate = nullptr;
-    IFXGetMemoryFunctions(&allocate, &deallocate, &reallocate);
-    ASSERT_EQ(IFXSetMemoryFunctions(&SmallBlocksOnly, &std::free, &SmallReallocsOnly), IFX_OK)
-        << "blocks of the writing library still alive: " << IFXLiveBlockCount();
-    {
-        U3D_Writer writer;
-        ModelData_Part part{Base_UTF16String("Big")};
-        part.AddRepresentation(MakeRepresentation({MakeTriangles(20000, false)}));
-        ModelData_Model model;
-        model.AddRoot(part);
-        EXPECT_THROW(writer.Transfer(model, ModelData_SceneGraphElementFilter()), std::bad_alloc);
-        EXPECT_FALSE(static_cast<U3D_WriterImpl*>(writer.Impl())->GetOutputModel());
+};
+
+TEST(WriterMemory, ExhaustedLibraryHeapRaisesBadAllocInsteadOfDroppingTheMesh)
+{
+    SmallBlocksHeap heap;
+    ASSERT_TRUE(heap.installed) << "blocks of the writing library still alive: " << IFXLiveBlockCount();
+    U3D_Writer writer;
+    ModelData_Part part{Base_UTF16String("Big")};
+    part.AddRepresentation(MakeRepresentation({MakeTriangles(20000, false)}));
+    ModelData_Model model;
+    model.AddRoot(part);
+    EXPECT_THROW(writer.Transfer(model, ModelData_SceneGraphElementFilter()), std::bad_alloc);
+    EXPECT_FALSE(static_cast<U3D_WriterImpl*>(writer.Impl())->GetOutputModel());
+}
+
+// Many small parts: the palettes outgrow the heap long before any mesh does. The nodes that no
+// longer fit must not vanish from a scene reported as complete.
+TEST(WriterMemory, ExhaustedLibraryHeapRaisesBadAllocInsteadOfDroppingNodes)
+{
+    SmallBlocksHeap heap;
+    ASSERT_TRUE(heap.installed) << "blocks of the writing library still alive: " << IFXLiveBlockCount();
+    U3D_Writer writer;
+    ModelData_Assembly assembly{Base_UTF16String("Many")};
+    for (int i = 0; i < 3000; ++i) {
+        assembly.AddInstance(ModelData_Instance(MakePart(("P" + std::to_string(i)).c_str())));
     }
-    EXPECT_EQ(IFXSetMemoryFunctions(allocate, deallocate, reallocate), IFX_OK);
+    ModelData_Model model;
+    model.AddRoot(assembly);
+    EXPECT_THROW(writer.Transfer(model, ModelData_SceneGraphElementFilter()), std::bad_alloc);
+    EXPECT_FALSE(static_cast<U3D_WriterImpl*>(writer.Impl())->GetOutputModel());
 }
 
 } // namespace
