@@ -18,6 +18,7 @@
 
 #include <IFXAuthorCLODMesh.hxx>
 #include <IFXAuthorCLODResource.hxx>
+#include <IFXComponentRegistry.hxx>
 #include <IFXMemory.hxx>
 
 #include <gtest/gtest.h>
@@ -270,14 +271,19 @@ void* SmallReallocsOnly(void* block, std::size_t size)
     return size > theLargestBlock ? nullptr : std::realloc(block, size);
 }
 
-// Puts the small-blocks heap in place of the writing library's for the life of the object.
+void* NoBlocks(std::size_t) { return nullptr; }
+void* NoReallocs(void*, std::size_t) { return nullptr; }
+
+// Puts a refusing heap (by default the small-blocks one) in place of the writing library's for the
+// life of the object.
 class SmallBlocksHeap
 {
 public:
-    SmallBlocksHeap()
+    SmallBlocksHeap(IFXAllocateFunction refusingAllocate = &SmallBlocksOnly,
+                    IFXReallocateFunction refusingReallocate = &SmallReallocsOnly)
     {
         IFXGetMemoryFunctions(&allocate, &deallocate, &reallocate);
-        installed = IFXSetMemoryFunctions(&SmallBlocksOnly, &std::free, &SmallReallocsOnly) == IFX_OK;
+        installed = IFXSetMemoryFunctions(refusingAllocate, &std::free, refusingReallocate) == IFX_OK;
     }
     ~SmallBlocksHeap() { EXPECT_EQ(IFXSetMemoryFunctions(allocate, deallocate, reallocate), IFX_OK); }
     SmallBlocksHeap(const SmallBlocksHeap&) = delete;
@@ -319,6 +325,18 @@ TEST(WriterMemory, ExhaustedLibraryHeapRaisesBadAllocInsteadOfDroppingNodes)
     model.AddRoot(assembly);
     EXPECT_THROW(writer.Transfer(model, ModelData_SceneGraphElementFilter()), std::bad_alloc);
     EXPECT_FALSE(static_cast<U3D_WriterImpl*>(writer.Impl())->GetOutputModel());
+}
+
+// Not even the library's registry fits: the scene cannot be made, for want of memory.
+TEST(WriterMemory, LibraryHeapWithNoRoomForTheSceneRaisesBadAlloc)
+{
+    SmallBlocksHeap heap(&NoBlocks, &NoReallocs);
+    ASSERT_TRUE(heap.installed) << "blocks of the writing library still alive: " << IFXLiveBlockCount();
+    U3D_Writer writer;
+    ModelData_Model model;
+    model.AddRoot(MakePart("P"));
+    EXPECT_THROW(writer.Transfer(model, ModelData_SceneGraphElementFilter()), std::bad_alloc);
+    EXPECT_EQ(IFXComponentRegistry::StartCount(), 0u);
 }
 
 } // namespace

@@ -29,9 +29,13 @@ constexpr std::uint32_t theExportProfile = 0;
 
 U3DBase_WModel::U3DBase_WModel(double units)
 {
-    IFXComponentRegistry::Start();
+    // A failed start leaves the count as it was (at 0), so the stop below cannot take another
+    // scene's start away.
+    IFXResult result = IFXComponentRegistry::Start();
     void* created = nullptr;
-    IFXResult result = IFXComponentRegistry::CreateComponent(CID_CIFXCoreServices, IID_IFXCoreServices, &created);
+    if (IFXSucceeded(result)) {
+        result = IFXComponentRegistry::CreateComponent(CID_CIFXCoreServices, IID_IFXCoreServices, &created);
+    }
     if (IFXSucceeded(result)) {
         coreServices = static_cast<IFXCoreServices*>(created);
         result = coreServices->Initialize(theExportProfile, units);
