@@ -7,7 +7,9 @@
 
 #include <U3D_Writer.hxx>
 
+#include <ModelData_Assembly.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
+#include <ModelData_Instance.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PolyRepresentation.hxx>
@@ -200,6 +202,44 @@ void BM_ExportMillionTriangles(benchmark::State& state)
 }
 
 BENCHMARK(BM_ExportMillionTriangles)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// An assembly of many small parts: the cost per node of the scene (palette entries, links between
+// nodes, unique names) rather than per triangle.
+ModelData_Model MakeManyPartsModel(int parts)
+{
+    const ModelData_Point points[3] = {{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}};
+    const int indices[3] = {0, 1, 2};
+    ModelData_Assembly assembly(Base_UTF16String("Many"));
+    for (int i = 0; i < parts; ++i) {
+        ModelData_IndexedTriangleSet triangle;
+        triangle.AddCoordinates(points, 3, indices, 3);
+        ModelData_PolyRepresentation representation;
+        representation.Add(triangle);
+        ModelData_Part part(Base_UTF16String("Part" + std::to_string(i)));
+        part.AddRepresentation(representation);
+        assembly.AddInstance(ModelData_Instance(part));
+    }
+    ModelData_Model model(Base_UTF16String("Bench"));
+    model.AddRoot(assembly);
+    return model;
+}
+
+void BM_ExportManyParts(benchmark::State& state)
+{
+    const ModelData_Model model = MakeManyPartsModel(static_cast<int>(state.range(0)));
+    const Base_UTF16String path("bench_export_many_parts.u3d");
+    for (auto _ : state) {
+        U3D_Writer writer;
+        if (!writer.Transfer(model, ModelData_SceneGraphElementFilter()) || !writer.WriteFile(path)) {
+            state.SkipWithError("export failed");
+            break;
+        }
+    }
+    state.counters["parts"] = static_cast<double>(state.range(0));
+    std::remove(path.ToUTF8().c_str());
+}
+
+BENCHMARK(BM_ExportManyParts)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

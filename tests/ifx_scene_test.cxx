@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 using ifxtest::Ref;
 using ifxtest::Scene;
 using ifxtest::Wide;
@@ -208,4 +211,48 @@ TEST(IFXCoreServices, TearDownGivesBackEveryBlockWhateverTheOrderOfRelease)
     }
     EXPECT_EQ(IFXComponentRegistry::StartCount(), 0u);
     EXPECT_EQ(IFXLiveBlockCount(), blocksBefore);
+}
+
+namespace {
+
+// The writing library's heap, counting the bytes asked for (blocks given back are not taken off).
+std::size_t requestedBytes = 0;
+void* CountingAllocate(std::size_t size)
+{
+    requestedBytes += size;
+    return std::malloc(size);
+}
+void* CountingReallocate(void* block, std::size_t size)
+{
+    requestedBytes += size;
+    return std::realloc(block, size);
+}
+
+} // namespace
+
+// A scene of many nodes: the node palette's entries and the world's children grow by doubling,
+// so the bytes asked for stay proportional to the number of nodes. Growing by one element at a
+// time moved every entry again on each addition (some hundred megabytes for this scene).
+TEST(IFXPalette, ManyNodesCostMemoryInProportion)
+{
+    IFXAllocateFunction allocate = nullptr;
+    IFXDeallocateFunction deallocate = nullptr;
+    IFXReallocateFunction reallocate = nullptr;
+    IFXGetMemoryFunctions(&allocate, &deallocate, &reallocate);
+    ASSERT_EQ(IFXSetMemoryFunctions(&CountingAllocate, &std::free, &CountingReallocate), IFX_OK)
+        << "blocks of the writing library still alive: " << IFXLiveBlockCount();
+    constexpr std::size_t nodeCount = 5000;
+    std::size_t bytesPerNode = 0;
+    {
+        Scene scene;
+        requestedBytes = 0;
+        for (std::size_t i = 0; i < nodeCount; ++i) {
+            scene.AddGroup("Node" + std::to_string(i), nullptr);
+        }
+        bytesPerNode = requestedBytes / nodeCount;
+        EXPECT_EQ(scene.nodes->GetCount(), nodeCount + 1);
+        EXPECT_EQ(scene.world->GetNumberOfChildren(false), nodeCount);
+    }
+    EXPECT_EQ(IFXSetMemoryFunctions(allocate, deallocate, reallocate), IFX_OK);
+    EXPECT_LT(bytesPerNode, 4096u);
 }

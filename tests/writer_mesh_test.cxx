@@ -11,11 +11,14 @@
 #include <U3D_Writer.hxx>
 #include <U3D_WriterImpl.hxx>
 
+#include <ModelData_Assembly.hxx>
+#include <ModelData_Instance.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_SceneGraphElementFilter.hxx>
 
 #include <IFXAuthorCLODMesh.hxx>
 #include <IFXAuthorCLODResource.hxx>
+#include <IFXComponentRegistry.hxx>
 #include <IFXMemory.hxx>
 
 #include <gtest/gtest.h>
@@ -23,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -267,24 +271,72 @@ void* SmallReallocsOnly(void* block, std::size_t size)
     return size > theLargestBlock ? nullptr : std::realloc(block, size);
 }
 
-TEST(WriterMemory, ExhaustedLibraryHeapRaisesBadAllocInsteadOfDroppingTheMesh)
+void* NoBlocks(std::size_t) { return nullptr; }
+void* NoReallocs(void*, std::size_t) { return nullptr; }
+
+// Puts a refusing heap (by default the small-blocks one) in place of the writing library's for the
+// life of the object.
+class SmallBlocksHeap
 {
+public:
+    SmallBlocksHeap(IFXAllocateFunction refusingAllocate = &SmallBlocksOnly,
+                    IFXReallocateFunction refusingReallocate = &SmallReallocsOnly)
+    {
+        IFXGetMemoryFunctions(&allocate, &deallocate, &reallocate);
+        installed = IFXSetMemoryFunctions(refusingAllocate, &std::free, refusingReallocate) == IFX_OK;
+    }
+    ~SmallBlocksHeap() { EXPECT_EQ(IFXSetMemoryFunctions(allocate, deallocate, reallocate), IFX_OK); }
+    SmallBlocksHeap(const SmallBlocksHeap&) = delete;
+    SmallBlocksHeap& operator=(const SmallBlocksHeap&) = delete;
+
+    bool installed = false;
+
+private:
     IFXAllocateFunction allocate = nullptr;
     IFXDeallocateFunction deallocate = nullptr;
     IFXReallocateFunction reallocate = nullptr;
-    IFXGetMemoryFunctions(&allocate, &deallocate, &reallocate);
-    ASSERT_EQ(IFXSetMemoryFunctions(&SmallBlocksOnly, &std::free, &SmallReallocsOnly), IFX_OK)
-        << "blocks of the writing library still alive: " << IFXLiveBlockCount();
-    {
-        U3D_Writer writer;
-        ModelData_Part part{Base_UTF16String("Big")};
-        part.AddRepresentation(MakeRepresentation({MakeTriangles(20000, false)}));
-        ModelData_Model model;
-        model.AddRoot(part);
-        EXPECT_THROW(writer.Transfer(model, ModelData_SceneGraphElementFilter()), std::bad_alloc);
-        EXPECT_FALSE(static_cast<U3D_WriterImpl*>(writer.Impl())->GetOutputModel());
+};
+
+TEST(WriterMemory, ExhaustedLibraryHeapRaisesBadAllocInsteadOfDroppingTheMesh)
+{
+    SmallBlocksHeap heap;
+    ASSERT_TRUE(heap.installed) << "blocks of the writing library still alive: " << IFXLiveBlockCount();
+    U3D_Writer writer;
+    ModelData_Part part{Base_UTF16String("Big")};
+    part.AddRepresentation(MakeRepresentation({MakeTriangles(20000, false)}));
+    ModelData_Model model;
+    model.AddRoot(part);
+    EXPECT_THROW(writer.Transfer(model, ModelData_SceneGraphElementFilter()), std::bad_alloc);
+    EXPECT_FALSE(static_cast<U3D_WriterImpl*>(writer.Impl())->GetOutputModel());
+}
+
+// Many small parts: the palettes outgrow the heap long before any mesh does. The nodes that no
+// longer fit must not vanish from a scene reported as complete.
+TEST(WriterMemory, ExhaustedLibraryHeapRaisesBadAllocInsteadOfDroppingNodes)
+{
+    SmallBlocksHeap heap;
+    ASSERT_TRUE(heap.installed) << "blocks of the writing library still alive: " << IFXLiveBlockCount();
+    U3D_Writer writer;
+    ModelData_Assembly assembly{Base_UTF16String("Many")};
+    for (int i = 0; i < 3000; ++i) {
+        assembly.AddInstance(ModelData_Instance(MakePart(("P" + std::to_string(i)).c_str())));
     }
-    EXPECT_EQ(IFXSetMemoryFunctions(allocate, deallocate, reallocate), IFX_OK);
+    ModelData_Model model;
+    model.AddRoot(assembly);
+    EXPECT_THROW(writer.Transfer(model, ModelData_SceneGraphElementFilter()), std::bad_alloc);
+    EXPECT_FALSE(static_cast<U3D_WriterImpl*>(writer.Impl())->GetOutputModel());
+}
+
+// Not even the library's registry fits: the scene cannot be made, for want of memory.
+TEST(WriterMemory, LibraryHeapWithNoRoomForTheSceneRaisesBadAlloc)
+{
+    SmallBlocksHeap heap(&NoBlocks, &NoReallocs);
+    ASSERT_TRUE(heap.installed) << "blocks of the writing library still alive: " << IFXLiveBlockCount();
+    U3D_Writer writer;
+    ModelData_Model model;
+    model.AddRoot(MakePart("P"));
+    EXPECT_THROW(writer.Transfer(model, ModelData_SceneGraphElementFilter()), std::bad_alloc);
+    EXPECT_EQ(IFXComponentRegistry::StartCount(), 0u);
 }
 
 } // namespace

@@ -29,11 +29,16 @@ constexpr std::uint32_t theExportProfile = 0;
 
 U3DBase_WModel::U3DBase_WModel(double units)
 {
-    IFXComponentRegistry::Start();
+    // A failed start leaves the count as it was (at 0), so the stop below cannot take another
+    // scene's start away.
+    IFXResult result = IFXComponentRegistry::Start();
     void* created = nullptr;
-    if (IFXSucceeded(IFXComponentRegistry::CreateComponent(CID_CIFXCoreServices, IID_IFXCoreServices, &created))) {
+    if (IFXSucceeded(result)) {
+        result = IFXComponentRegistry::CreateComponent(CID_CIFXCoreServices, IID_IFXCoreServices, &created);
+    }
+    if (IFXSucceeded(result)) {
         coreServices = static_cast<IFXCoreServices*>(created);
-        coreServices->Initialize(theExportProfile, units);
+        result = coreServices->Initialize(theExportProfile, units);
         void* graph = nullptr;
         if (IFXSucceeded(coreServices->GetSceneGraph(IID_IFXSceneGraph, &graph))) {
             sceneGraph = static_cast<IFXSceneGraph*>(graph);
@@ -49,6 +54,7 @@ U3DBase_WModel::U3DBase_WModel(double units)
         // The destructor does not run for a constructor that raises: undo here.
         ReleaseAll();
         IFXComponentRegistry::Stop();
+        U3DModelWG_ThrowOnOutOfMemory(result);
         throw Base_Exception(Base_UTF16String("U3D export: the writing library did not create a scene"));
     }
 }
@@ -104,7 +110,9 @@ void RegisterNodeName(IFXSceneGraph* sceneGraph, IFXNode* node, const Base_UTF16
     }
     const IFXString paletteName = ToIFXString(name);
     std::uint32_t entryId = 0;
-    if (IFXSucceeded(palette->Add(paletteName, &entryId))) {
+    const IFXResult added = palette->Add(paletteName, &entryId);
+    U3DModelWG_ThrowOnOutOfMemory(added);
+    if (IFXSucceeded(added)) {
         palette->SetEntryObject(entryId, node);
     }
 }
@@ -112,7 +120,7 @@ void RegisterNodeName(IFXSceneGraph* sceneGraph, IFXNode* node, const Base_UTF16
 IFXNode* CreateIFXGroupNode(IFXSceneGraph* sceneGraph, const Base_UTF16String& name)
 {
     U3DBase_IFXRef<IFXNode> node;
-    IFXComponentRegistry::CreateComponent(CID_CIFXGroup, IID_IFXNode, node.Out());
+    U3DModelWG_ThrowOnOutOfMemory(IFXComponentRegistry::CreateComponent(CID_CIFXGroup, IID_IFXNode, node.Out()));
     if (!node) {
         return nullptr;
     }

@@ -25,7 +25,8 @@ class U3DBase_WModel
 public:
     // Builds a scene whose core services hold profile 0 and the given units value. The units value
     // only reaches the core services: no coordinate is scaled by it. Raises Base_Exception when the
-    // library does not give one of the four parts of the scene (nothing is left running then).
+    // library does not give one of the four parts of the scene, std::bad_alloc when it ran out of
+    // memory for them (nothing is left running then).
     explicit U3DBase_WModel(double units);
     ~U3DBase_WModel();
 

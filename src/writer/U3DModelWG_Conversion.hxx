@@ -36,7 +36,7 @@ IFXMatrix4x4 ToIFXMatrix(const ModelData_Transformation& transformation);
 using U3DModelWG_AuthorMeshPtr = std::shared_ptr<IFXAuthorCLODMesh>;
 
 // The library answers exhausted memory with a result code; the export raises std::bad_alloc for it, as
-// for every other allocation, rather than leave a mesh out and report success.
+// for every other allocation, rather than leave a mesh or a node out and report success.
 void U3DModelWG_ThrowOnOutOfMemory(IFXResult result);
 
 // Takes over the reference the caller holds; empty for null.

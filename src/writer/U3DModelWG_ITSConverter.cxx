@@ -93,7 +93,8 @@ U3DModelWG_AuthorMeshPtr U3DModelWG_ITSConverter::Convert(const ModelData_Indexe
         return {};
     }
     U3DBase_IFXRef<IFXAuthorCLODMesh> created;
-    IFXComponentRegistry::CreateComponent(CID_CIFXAuthorMesh, IID_IFXAuthorCLODMesh, created.Out());
+    U3DModelWG_ThrowOnOutOfMemory(
+        IFXComponentRegistry::CreateComponent(CID_CIFXAuthorMesh, IID_IFXAuthorCLODMesh, created.Out()));
     U3DModelWG_AuthorMeshPtr mesh = U3DModelWG_AdoptAuthorMesh(created.Detach());
     if (!mesh) {
         return {};

@@ -33,8 +33,13 @@ std::uint32_t EnterResource(IFXSceneGraph* sceneGraph, const IFXString& name, IF
 {
     U3DBase_IFXRef<IFXPalette> palette;
     sceneGraph->GetPalette(IFX_PALETTE_MODEL_RESOURCE, palette.Slot());
+    if (!palette) {
+        return 0;
+    }
     std::uint32_t entryId = 0;
-    if (!palette || IFXFailed(palette->Add(name, &entryId))) {
+    const IFXResult added = palette->Add(name, &entryId);
+    U3DModelWG_ThrowOnOutOfMemory(added);
+    if (IFXFailed(added)) {
         return 0;
     }
     palette->SetEntryObject(entryId, resource);
@@ -47,7 +52,7 @@ void AddModelNode(IFXSceneGraph* sceneGraph, IFXNode* groupNode, const Base_UTF1
                   std::uint32_t resourceEntry)
 {
     U3DBase_IFXRef<IFXModel> model;
-    IFXComponentRegistry::CreateComponent(CID_CIFXModel, IID_IFXModel, model.Out());
+    U3DModelWG_ThrowOnOutOfMemory(IFXComponentRegistry::CreateComponent(CID_CIFXModel, IID_IFXModel, model.Out()));
     if (!model) {
         return;
     }
@@ -59,7 +64,7 @@ void AddModelNode(IFXSceneGraph* sceneGraph, IFXNode* groupNode, const Base_UTF1
         client->SetResourceIndex(resourceEntry);
     }
     // The model keeps the identity as its matrix for the group node.
-    model->AddParent(groupNode);
+    U3DModelWG_ThrowOnOutOfMemory(model->AddParent(groupNode));
 }
 
 // One triangle set as a compiled resource and the model node that shows it. A set that gives no mesh
@@ -117,7 +122,8 @@ IFXNode* U3DModelWG_PolyRepresentationConverter::Convert(const ModelData_PolyRep
     }
 
     U3DBase_IFXRef<IFXAuthorGeomCompiler> compiler;
-    IFXComponentRegistry::CreateComponent(CID_CIFXAuthorGeomCompiler, IID_IFXAuthorGeomCompiler, compiler.Out());
+    U3DModelWG_ThrowOnOutOfMemory(
+        IFXComponentRegistry::CreateComponent(CID_CIFXAuthorGeomCompiler, IID_IFXAuthorGeomCompiler, compiler.Out()));
     if (!compiler) {
         // Without a compiler no triangle set can become a resource: the part keeps an empty group.
         return groupNode;

@@ -1,5 +1,6 @@
 #include <U3DModelWG_SceneGraphVisitorWithConverter.hxx>
 
+#include <U3DModelWG_Conversion.hxx>
 #include <U3DModelWG_SceneGraphConverter.hxx>
 
 #include <Base_ProgressScope.hxx>
@@ -20,7 +21,7 @@ void U3DModelWG_SceneGraphVisitorWithConverter::VisitPart(const ModelData_Part& 
     Base_ProgressScope visit(converter->ProgressScope(), 1.0f);
     IFXNode* node = converter->Map(part);
     if (node) {
-        node->AddParent(converter->ParentNodes().top());
+        U3DModelWG_ThrowOnOutOfMemory(node->AddParent(converter->ParentNodes().top()));
     }
 }
 
@@ -52,7 +53,7 @@ void U3DModelWG_SceneGraphVisitorWithConverter::Enter(IFXNode* node)
         converter->NodeFlags().push(false);
         return;
     }
-    node->AddParent(converter->ParentNodes().top());
+    U3DModelWG_ThrowOnOutOfMemory(node->AddParent(converter->ParentNodes().top()));
     converter->ParentNodes().push(node);
     converter->NodeFlags().push(true);
 }

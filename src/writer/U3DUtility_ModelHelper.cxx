@@ -1,6 +1,7 @@
 #include <U3DUtility_ModelHelper.hxx>
 
 #include <U3DBase_WModel.hxx>
+#include <U3DModelWG_Conversion.hxx>
 #include <U3DModelWG_ITSConverter.hxx>
 #include <U3DModelWG_PolyRepresentationConverter.hxx>
 #include <U3DModelWG_UniqueNameGenerator.hxx>
@@ -38,7 +39,7 @@ void U3DUtility_ModelHelper::AddGeometryToModel(const ModelData_PolyRepresentati
     IFXNode* node = U3DModelWG_PolyRepresentationConverter::Convert(representation, Base_UTF16String("Part"),
                                                                     nameGenerator, model.SceneGraph(), nullptr);
     if (node) {
-        node->AddParent(model.WorldNode());
+        U3DModelWG_ThrowOnOutOfMemory(node->AddParent(model.WorldNode()));
     }
 }
 

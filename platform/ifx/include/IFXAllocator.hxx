@@ -44,4 +44,14 @@ public:
 template <typename T>
 using IFXArray = std::vector<T, IFXAllocator<T>>;
 
+// Makes room for one more element, so that the push_back that follows cannot throw. The array
+// grows by doubling: reserving exactly one more would move every element on every addition.
+template <typename T>
+void IFXReserveOneMore(IFXArray<T>& array)
+{
+    if (array.size() == array.capacity()) {
+        array.reserve(array.empty() ? 4 : 2 * array.size());
+    }
+}
+
 #endif

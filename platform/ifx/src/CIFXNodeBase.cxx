@@ -83,8 +83,8 @@ IFXResult CIFXNodeBase::AddParent(IFXNode* parent)
         if (parentNode->IsAncestorOrSelf(this)) {
             return IFX_E_CYCLE;
         }
-        parents.reserve(parents.size() + 1);
-        parentNode->children.reserve(parentNode->children.size() + 1);
+        IFXReserveOneMore(parents);
+        IFXReserveOneMore(parentNode->children);
     } catch (const std::bad_alloc&) {
         return IFX_E_OUT_OF_MEMORY;
     }

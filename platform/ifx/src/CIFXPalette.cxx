@@ -75,7 +75,7 @@ IFXResult CIFXPalette::Add(const IFXString& name, std::uint32_t* entryId)
     try {
         IFXString unique = UniqueName(name);
         const std::uint32_t id = static_cast<std::uint32_t>(entries.size());
-        entries.reserve(entries.size() + 1);
+        IFXReserveOneMore(entries);
         idByName.emplace(unique, id);
         entries.push_back(Entry{std::move(unique), nullptr});
         *entryId = id;
