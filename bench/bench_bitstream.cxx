@@ -1,5 +1,6 @@
-// Throughput of the bit-stream decoder and encoder: plain 32-bit values, static-context symbols
-// and dynamic-context symbols. Every benchmark reports values per second.
+// Throughput of the bit-stream decoder and encoder: plain 32-bit values, plain 32-bit values
+// while the coder is busy (four Context8 byte symbols each), static-context symbols and
+// dynamic-context symbols. Every benchmark reports values per second.
 
 #include <IFXBitStreamEncoder.hxx>
 #include <U3DRM_Decompressor.hxx>
@@ -40,7 +41,7 @@ std::vector<std::uint32_t> SkewedValues(unsigned seed)
     return values;
 }
 
-enum class Field { Plain, Static, Dynamic };
+enum class Field { Plain, CodedPlain, Static, Dynamic };
 
 std::uint32_t ContextOf(Field field)
 {
@@ -50,16 +51,30 @@ std::uint32_t ContextOf(Field field)
 std::vector<std::uint32_t> ValuesFor(Field field)
 {
     switch (field) {
-    case Field::Plain: return RandomValues(0xFFFFFFFF, 1);
+    case Field::Plain:
+    case Field::CodedPlain: return RandomValues(0xFFFFFFFF, 1);
     case Field::Static: return RandomValues(4096, 2);
     case Field::Dynamic: return SkewedValues(3);
     }
     return {};
 }
 
+// A symbol of a small static context before every group of plain values keeps the coder away from
+// its initial state (Context8 symbols of a full interval could bring it back there), so that
+// nearly every plain byte is a Context8 symbol, as in the faces of a mesh with plain indices.
+constexpr std::uint32_t GroupContext = 1024 + 3;
+constexpr std::size_t GroupSize = 4;
+
 void Encode(IFXBitStreamEncoder& encoder, Field field, const std::vector<std::uint32_t>& values)
 {
-    if (field == Field::Plain) {
+    if (field == Field::CodedPlain) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (i % GroupSize == 0) {
+                encoder.WriteCompressedU32(GroupContext, std::uint32_t(i / GroupSize % 3));
+            }
+            encoder.WriteU32(values[i]);
+        }
+    } else if (field == Field::Plain) {
         for (std::uint32_t v : values) {
             encoder.WriteU32(v);
         }
@@ -85,7 +100,16 @@ void BM_Decode(benchmark::State& state, Field field)
         decoder.SetData(view);
         std::uint32_t sum = 0;
         std::uint32_t value = 0;
-        if (field == Field::Plain) {
+        if (field == Field::CodedPlain) {
+            for (std::size_t i = 0; i < ValueCount; i += GroupSize) {
+                decoder.ReadCompressed(value, GroupContext);
+                sum += value;
+                for (std::size_t j = 0; j < GroupSize; ++j) {
+                    decoder.Read(value);
+                    sum += value;
+                }
+            }
+        } else if (field == Field::Plain) {
             for (std::size_t i = 0; i < ValueCount; ++i) {
                 decoder.Read(value);
                 sum += value;
@@ -116,9 +140,11 @@ void BM_Encode(benchmark::State& state, Field field)
 }
 
 BENCHMARK_CAPTURE(BM_Decode, PlainU32, Field::Plain)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Decode, CodedPlainU32, Field::CodedPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Decode, Static4096, Field::Static)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Decode, Dynamic, Field::Dynamic)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Encode, PlainU32, Field::Plain)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Encode, CodedPlainU32, Field::CodedPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Encode, Static4096, Field::Static)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Encode, Dynamic, Field::Dynamic)->Unit(benchmark::kMillisecond);
 

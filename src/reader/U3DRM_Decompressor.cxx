@@ -43,8 +43,8 @@ inline std::uint32_t LowBits(std::uint64_t bits, unsigned count) noexcept
 // Number of equal leading bits of two 16-bit values (16 when they are equal).
 inline unsigned EqualLeadingBits(std::uint32_t a, std::uint32_t b) noexcept
 {
-    const std::uint32_t difference = (a ^ b) & 0xFFFF;
-    return difference == 0 ? 16u : unsigned(__builtin_clz(difference)) - 16u;
+    // The marker bit below the 16 compared bits ends the count at 16 for equal values.
+    return unsigned(__builtin_clz(((a ^ b) << 16) | 0x8000u));
 }
 
 } // namespace
@@ -58,11 +58,7 @@ void U3DRM_Decompressor::SetData(Base_ByteView data)
     if (size != 0) {
         std::memcpy(m_bytes.data(), data.begin, size);
     }
-    m_position = 0;
-    m_code = 0;
-    m_underflow = 0;
-    m_high = 0xFFFF;
-    m_low = 0;
+    m_coder = CoderState{};
 
     m_histograms.clear();
     m_contextSlots.fill(0);
@@ -99,12 +95,12 @@ std::uint64_t U3DRM_Decompressor::SlowWindowAt(std::uint64_t position) const noe
 
 inline std::uint32_t U3DRM_Decompressor::PeekRawBits(unsigned count) const noexcept
 {
-    return LowBits(WindowAt(m_position), count);
+    return LowBits(WindowAt(m_coder.position), count);
 }
 
 inline void U3DRM_Decompressor::SkipBits(std::uint64_t count) noexcept
 {
-    m_position += count;
+    m_coder.position += count;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -117,7 +113,7 @@ inline std::uint32_t U3DRM_Decompressor::ReadPlainByte()
         SkipBits(8);
         return byte;
     }
-    return Reverse8(DecodeStaticSymbol(256) - 1);
+    return Reverse8(DecodeByteSymbol(m_coder));
 }
 
 inline std::uint32_t U3DRM_Decompressor::ReadPlainValue(unsigned byteCount)
@@ -129,10 +125,26 @@ inline std::uint32_t U3DRM_Decompressor::ReadPlainValue(unsigned byteCount)
         SkipBits(bitCount);
         return value;
     }
+    return ReadCodedBytes(byteCount);
+}
+
+std::uint32_t U3DRM_Decompressor::ReadCodedBytes(unsigned byteCount)
+{
+    // A Context8 symbol may bring the coder back to its initial state, after which the next
+    // bytes are raw again. The coder state stays in registers across the bytes.
+    CoderState coder = m_coder;
     std::uint32_t value = 0;
     for (unsigned i = 0; i < byteCount; ++i) {
-        value |= ReadPlainByte() << (8 * i);
+        std::uint32_t byte = 0;
+        if (coder.IsInitial()) {
+            byte = LowBits(WindowAt(coder.position), 8);
+            coder.position += 8;
+        } else {
+            byte = Reverse8(DecodeByteSymbol(coder));
+        }
+        value |= byte << (8 * i);
     }
+    m_coder = coder;
     return value;
 }
 
@@ -192,7 +204,8 @@ inline std::uint32_t U3DRM_Decompressor::ReadCompressedValue(std::uint32_t conte
 {
     if (context > DynamicContextLast) {
         if (context <= StaticContextLast) {
-            return DecodeSymbol(context) - 1; // static: never the escape
+            // Static: never the escape. The empty context 1024 yields 0 without consuming bits.
+            return context == StaticContextBase ? 0 : DecodeStaticSymbol(m_coder, context - StaticContextBase) - 1;
         }
         return ReadPlainValue(byteCount);
     }
@@ -226,14 +239,15 @@ void U3DRM_Decompressor::ReadCompressed(std::uint8_t& value, std::uint32_t conte
 // ---------------------------------------------------------------------------------------------
 // Arithmetic decoder
 
-inline std::uint32_t U3DRM_Decompressor::PeekCode() const noexcept
+inline std::uint32_t U3DRM_Decompressor::PeekCode(const CoderState& coder) const noexcept
 {
     // Bit 15 is the bit at the position; bits 14 to 0 follow after the pending underflow bits,
     // the first of them the most significant. Nearly always all of them lie in one window.
-    const std::uint64_t window = WindowAt(m_position);
+    const std::uint64_t window = WindowAt(coder.position);
     const std::uint32_t first = std::uint32_t(window) & 1u;
-    const std::uint32_t rest = m_underflow <= 41 ? std::uint32_t(window >> (1 + m_underflow)) & 0x7FFFu
-                                                 : std::uint32_t(WindowAt(m_position + 1 + m_underflow)) & 0x7FFFu;
+    const std::uint32_t rest = coder.underflow <= 41
+                                   ? std::uint32_t(window >> (1 + coder.underflow)) & 0x7FFFu
+                                   : std::uint32_t(WindowAt(coder.position + 1 + coder.underflow)) & 0x7FFFu;
     return (first << 15) | (Reverse16(rest) >> 1);
 }
 
@@ -250,29 +264,46 @@ inline std::uint32_t U3DRM_Decompressor::DecodeSymbol(std::uint32_t context)
             // coded symbol.
             return context == StaticContextBase ? 1 : 0;
         }
-        return DecodeStaticSymbol(context - StaticContextBase);
+        return DecodeStaticSymbol(m_coder, context - StaticContextBase);
     }
     if (context == ContextZero) {
-        return DecodeStaticSymbol(256);
+        return DecodeStaticSymbol(m_coder, 256);
     }
     return DecodeDynamicSymbol(context);
 }
 
-inline std::uint32_t U3DRM_Decompressor::DecodeStaticSymbol(std::uint32_t total)
+inline std::uint32_t U3DRM_Decompressor::DecodeStaticSymbol(CoderState& coder, std::uint32_t total)
 {
     // Every symbol has a count of 1: the symbol below the code is its cumulative count.
     const Reciprocal& reciprocal = ReciprocalOf(total);
-    m_code = PeekCode();
-    const std::uint32_t range = m_high + 1 - m_low;
+    const std::uint32_t low = coder.low;
+    const std::uint32_t range = coder.high + 1 - low;
+    const std::uint32_t code = PeekCode(coder);
+    coder.code = code;
     // (x * range) / total for x = codeCum and codeCum + 1, with range * multiplier formed while
     // the division below runs.
     const std::uint64_t rangeTimesMultiplier = std::uint64_t(range) * reciprocal.multiplier;
-    const std::uint32_t codeCum = ((m_code + 1 - m_low) * total - 1) / range;
+    const std::uint32_t codeCum = ((code + 1 - low) * total - 1) / range;
     const std::uint64_t scaledLow = codeCum * rangeTimesMultiplier;
-    const std::uint32_t newLow = m_low + std::uint32_t(scaledLow >> reciprocal.shift);
-    const std::uint32_t newHigh = m_low - 1 + std::uint32_t((scaledLow + rangeTimesMultiplier) >> reciprocal.shift);
-    Renormalise(newLow, newHigh);
+    const std::uint32_t newLow = low + std::uint32_t(scaledLow >> reciprocal.shift);
+    const std::uint32_t newHigh = low - 1 + std::uint32_t((scaledLow + rangeTimesMultiplier) >> reciprocal.shift);
+    Renormalise(coder, newLow, newHigh);
     return codeCum + 1;
+}
+
+inline std::uint32_t U3DRM_Decompressor::DecodeByteSymbol(CoderState& coder)
+{
+    // A static symbol of Context8: with a total of 256 the two scalings by the total are shifts.
+    const std::uint32_t low = coder.low;
+    const std::uint32_t range = coder.high + 1 - low;
+    const std::uint32_t code = PeekCode(coder);
+    coder.code = code;
+    const std::uint32_t codeCum = (((code + 1 - low) << 8) - 1) / range;
+    const std::uint32_t scaledLow = codeCum * range;
+    const std::uint32_t newLow = low + (scaledLow >> 8);
+    const std::uint32_t newHigh = low - 1 + ((scaledLow + range) >> 8);
+    Renormalise(coder, newLow, newHigh);
+    return codeCum;
 }
 
 std::uint32_t U3DRM_Decompressor::DecodeDynamicSymbol(std::uint32_t context)
@@ -285,16 +316,18 @@ std::uint32_t U3DRM_Decompressor::DecodeDynamicSymbol(std::uint32_t context)
         return EscapeSymbol;
     }
     const std::uint32_t total = histogram->cumulative[0];
-    m_code = PeekCode();
-    const std::uint32_t range = m_high + 1 - m_low;
-    const std::uint32_t codeCum = ((m_code + 1 - m_low) * total - 1) / range;
+    const std::uint32_t low = m_coder.low;
+    const std::uint32_t range = m_coder.high + 1 - low;
+    const std::uint32_t code = PeekCode(m_coder);
+    m_coder.code = code;
+    const std::uint32_t codeCum = ((code + 1 - low) * total - 1) / range;
     const std::uint32_t symbol = FindDynamicSymbol(*histogram, codeCum);
     const std::uint32_t symCum = total - histogram->cumulative[symbol];
     const std::uint32_t symFreq = histogram->counts[symbol];
-    const std::uint32_t newHigh = m_low - 1 + Divide((symCum + symFreq) * range, total);
-    const std::uint32_t newLow = m_low + Divide(symCum * range, total);
+    const std::uint32_t newHigh = low - 1 + Divide((symCum + symFreq) * range, total);
+    const std::uint32_t newLow = low + Divide(symCum * range, total);
     UpdateHistogram(symbol, context);
-    Renormalise(newLow, newHigh);
+    Renormalise(m_coder, newLow, newHigh);
     return symbol;
 }
 
@@ -341,7 +374,7 @@ inline std::uint32_t U3DRM_Decompressor::FindDynamicSymbol(const Histogram& hist
     return std::uint32_t(first - begin) - 1;
 }
 
-inline void U3DRM_Decompressor::Renormalise(std::uint32_t newLow, std::uint32_t newHigh) noexcept
+inline void U3DRM_Decompressor::Renormalise(CoderState& coder, std::uint32_t newLow, std::uint32_t newHigh) noexcept
 {
     newLow &= 0xFFFF;
     newHigh &= 0xFFFF;
@@ -351,8 +384,8 @@ inline void U3DRM_Decompressor::Renormalise(std::uint32_t newLow, std::uint32_t 
     const unsigned settled = EqualLeadingBits(newLow, newHigh);
     newLow = (newLow << settled) & 0xFFFF;
     newHigh = ((newHigh << settled) | ((1u << settled) - 1u)) & 0xFFFF;
-    const std::uint64_t advance = settled > 0 ? settled + m_underflow : 0;
-    m_underflow = settled > 0 ? 0 : m_underflow;
+    const std::uint64_t advance = settled > 0 ? settled + coder.underflow : 0;
+    coder.underflow = settled > 0 ? 0 : coder.underflow;
 
     // While the interval straddles the middle (low 01..., high 10...), drop the second bit of
     // both bounds and count a pending bit. The steps taken are the leading run of bits, from
@@ -361,11 +394,11 @@ inline void U3DRM_Decompressor::Renormalise(std::uint32_t newLow, std::uint32_t 
     const unsigned underflow = unsigned(__builtin_clz(~straddling));
     newLow = (newLow << underflow) & 0x7FFF;
     newHigh = ((newHigh << underflow) & 0x7FFF) | ((1u << underflow) - 1u) | 0x8000;
-    m_underflow += underflow;
+    coder.underflow += underflow;
 
-    SkipBits(advance);
-    m_low = newLow;
-    m_high = newHigh;
+    coder.position += advance;
+    coder.low = newLow;
+    coder.high = newHigh;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -82,50 +82,61 @@ public:
     void ReadContext8Symbol(std::uint32_t& value);
 
     // Absolute bit position in the data.
-    std::uint64_t BitPosition() const noexcept { return m_position; }
+    std::uint64_t BitPosition() const noexcept { return m_coder.position; }
 
     // True while no coded symbol has moved the coder away from its initial interval.
-    bool IsCoderInInitialState() const noexcept { return m_high == 0xFFFF && m_low == 0 && m_underflow == 0; }
+    bool IsCoderInInitialState() const noexcept { return m_coder.IsInitial(); }
 
     // The histogram of a dynamic context, or null while the context has none.
     const Histogram* FindHistogram(std::uint32_t context) const noexcept;
 
 private:
+    // Position and arithmetic coder state. Loops over several symbols work on a local copy, which
+    // the compiler keeps in registers.
+    struct CoderState
+    {
+        std::uint64_t position = 0;    // absolute bit position, 64 bits wide for blocks of any size
+        std::uint64_t underflow = 0;   // pending underflow bits; unbounded in a long block
+        std::uint32_t code = 0;
+        std::uint32_t high = 0xFFFF;
+        std::uint32_t low = 0;
+
+        bool IsInitial() const noexcept { return high == 0xFFFF && low == 0 && underflow == 0; }
+    };
+
     QUELTU3D_DECOMPRESSOR_LOCAL static bool IsDynamic(std::uint32_t context) noexcept
     {
         return context >= DynamicContextFirst && context <= DynamicContextLast;
     }
 
-    QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t ReadPlainByte();
+    QUELTU3D_DECOMPRESSOR_HOT std::uint32_t ReadPlainByte();
     QUELTU3D_DECOMPRESSOR_HOT std::uint64_t WindowAt(std::uint64_t position) const noexcept;
     QUELTU3D_DECOMPRESSOR_LOCAL std::uint64_t SlowWindowAt(std::uint64_t position) const noexcept;
     QUELTU3D_DECOMPRESSOR_HOT std::uint32_t PeekRawBits(unsigned count) const noexcept;
     QUELTU3D_DECOMPRESSOR_HOT void SkipBits(std::uint64_t count) noexcept;
-    QUELTU3D_DECOMPRESSOR_HOT std::uint32_t PeekCode() const noexcept;
+    QUELTU3D_DECOMPRESSOR_HOT std::uint32_t PeekCode(const CoderState& coder) const noexcept;
     QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t DecodeSymbol(std::uint32_t context);
-    QUELTU3D_DECOMPRESSOR_HOT std::uint32_t DecodeStaticSymbol(std::uint32_t total);
+    QUELTU3D_DECOMPRESSOR_HOT std::uint32_t DecodeStaticSymbol(CoderState& coder, std::uint32_t total);
+    QUELTU3D_DECOMPRESSOR_HOT std::uint32_t DecodeByteSymbol(CoderState& coder);
     QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t DecodeDynamicSymbol(std::uint32_t context);
     QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t Divide(std::uint32_t dividend, std::uint32_t divisor) noexcept;
     struct Reciprocal;
     QUELTU3D_DECOMPRESSOR_HOT const Reciprocal& ReciprocalOf(std::uint32_t divisor) noexcept;
     QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t FindDynamicSymbol(const Histogram& histogram, std::uint32_t codeCum) const noexcept;
-    QUELTU3D_DECOMPRESSOR_HOT void Renormalise(std::uint32_t newLow, std::uint32_t newHigh) noexcept;
+    QUELTU3D_DECOMPRESSOR_HOT void Renormalise(CoderState& coder, std::uint32_t newLow, std::uint32_t newHigh) noexcept;
     QUELTU3D_DECOMPRESSOR_LOCAL void UpdateHistogram(std::uint32_t symbol, std::uint32_t context);
     QUELTU3D_DECOMPRESSOR_LOCAL Histogram& ProvideHistogram(std::uint32_t context);
     QUELTU3D_DECOMPRESSOR_LOCAL Histogram* FindMutableHistogram(std::uint32_t context) noexcept;
-    QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t ReadCompressedValue(std::uint32_t context, unsigned byteCount);
+    QUELTU3D_DECOMPRESSOR_HOT std::uint32_t ReadCompressedValue(std::uint32_t context, unsigned byteCount);
     QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t ReadPlainValue(unsigned byteCount);
+    QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t ReadCodedBytes(unsigned byteCount);
 
     // The block's bytes, completed with zero bytes to whole 32-bit words and followed by
     // WindowPadding zero bytes. Bit k of the data is bit k mod 8 of byte k / 8; every bit past the
     // data reads as 0.
     static constexpr std::size_t WindowPadding = 8;
     Base_Vector<std::uint8_t> m_bytes;
-    std::uint64_t m_position = 0;      // absolute bit position, 64 bits wide for blocks of any size
-    std::uint32_t m_code = 0;
-    std::uint64_t m_underflow = 0;     // pending underflow bits; unbounded in a long block
-    std::uint32_t m_high = 0xFFFF;
-    std::uint32_t m_low = 0;
+    CoderState m_coder;
 
     // Exact division by the totals of recently used contexts through multiplication.
     struct Reciprocal

@@ -96,7 +96,11 @@ private:
     IFX_BITSTREAM_LOCAL bool WriteCompressedValue(std::uint32_t context, std::uint32_t value, unsigned byteCount);
     IFX_BITSTREAM_LOCAL void EncodeStatic(std::uint32_t symbol, std::uint32_t total);
     IFX_BITSTREAM_LOCAL void EncodeDynamic(std::uint32_t context, std::uint32_t symbol);
+    IFX_BITSTREAM_LOCAL void EncodeByte(std::uint32_t byte);
     IFX_BITSTREAM_LOCAL void EncodeInterval(std::uint32_t below, std::uint32_t frequency, std::uint32_t total);
+    IFX_BITSTREAM_LOCAL void PutInterval(std::uint32_t newLow, std::uint32_t newHigh);
+    struct Reciprocal;
+    IFX_BITSTREAM_LOCAL const Reciprocal& ReciprocalOf(std::uint32_t divisor) noexcept;
     IFX_BITSTREAM_LOCAL void PutBits(std::uint32_t bits, unsigned count);
     IFX_BITSTREAM_LOCAL void PutRepeatedBit(std::uint32_t bit, std::uint64_t count);
     IFX_BITSTREAM_LOCAL void FlushCoder();
@@ -114,6 +118,15 @@ private:
     std::uint32_t m_high = 0xFFFF;
     std::uint64_t m_pending = 0;       // deferred underflow bits
     bool m_hasCodedSymbols = false;
+
+    // Exact division by the totals of recently used static contexts through multiplication.
+    struct Reciprocal
+    {
+        std::uint64_t multiplier = 0;
+        std::uint32_t divisor = 0;
+        std::uint32_t shift = 0;
+    };
+    std::array<Reciprocal, 16> m_reciprocals{};
 
     std::vector<Histogram> m_histograms;
     std::array<std::uint16_t, DynamicContextLast + 1> m_contextSlots{};

@@ -35,8 +35,8 @@ inline std::uint32_t Reverse16(std::uint32_t bits) noexcept
 
 inline unsigned EqualLeadingBits(std::uint32_t a, std::uint32_t b) noexcept
 {
-    const std::uint32_t difference = (a ^ b) & 0xFFFF;
-    return difference == 0 ? 16u : unsigned(__builtin_clz(difference)) - 16u;
+    // The marker bit below the 16 compared bits ends the count at 16 for equal values.
+    return unsigned(__builtin_clz(((a ^ b) << 16) | 0x8000u));
 }
 
 } // namespace
@@ -110,7 +110,7 @@ void IFXBitStreamEncoder::WritePlainByte(std::uint32_t byte)
     if (IsCoderInInitialState()) {
         PutBits(byte & 0xFF, 8);
     } else {
-        EncodeStatic(Reverse8(byte) + 1, 256);
+        EncodeByte(Reverse8(byte));
     }
 }
 
@@ -239,7 +239,35 @@ bool IFXBitStreamEncoder::WriteSymbol(std::uint32_t context, std::uint32_t symbo
 
 void IFXBitStreamEncoder::EncodeStatic(std::uint32_t symbol, std::uint32_t total)
 {
-    EncodeInterval(symbol - 1, 1, total);
+    const Reciprocal& reciprocal = ReciprocalOf(total);
+    const std::uint32_t range = m_high - m_low + 1;
+    const std::uint64_t scaledLow = std::uint64_t(symbol - 1) * range * reciprocal.multiplier;
+    const std::uint64_t scaledHigh = scaledLow + std::uint64_t(range) * reciprocal.multiplier;
+    PutInterval(m_low + std::uint32_t(scaledLow >> reciprocal.shift),
+                m_low + std::uint32_t(scaledHigh >> reciprocal.shift) - 1);
+}
+
+void IFXBitStreamEncoder::EncodeByte(std::uint32_t byte)
+{
+    // A Context8 symbol: with a total of 256 the scalings by the total are shifts.
+    const std::uint32_t range = m_high - m_low + 1;
+    const std::uint32_t scaledLow = byte * range;
+    PutInterval(m_low + (scaledLow >> 8), m_low + ((scaledLow + range) >> 8) - 1);
+}
+
+const IFXBitStreamEncoder::Reciprocal& IFXBitStreamEncoder::ReciprocalOf(std::uint32_t divisor) noexcept
+{
+    // Dividends stay below 2^30 (a count below 16383 times a range of at most 65536), so a
+    // multiplier m = floor(2^(30 + l) / d) + 1 with l = ceil(log2 d), below 2^31, gives the exact
+    // quotient (x * m) >> (30 + l) without overflowing 64 bits.
+    Reciprocal& reciprocal = m_reciprocals[divisor % m_reciprocals.size()];
+    if (reciprocal.divisor != divisor) {
+        const unsigned l = divisor <= 1 ? 0u : 32u - unsigned(__builtin_clz(divisor - 1));
+        reciprocal.divisor = divisor;
+        reciprocal.shift = 30 + l;
+        reciprocal.multiplier = ((std::uint64_t(1) << reciprocal.shift) / divisor) + 1;
+    }
+    return reciprocal;
 }
 
 void IFXBitStreamEncoder::EncodeDynamic(std::uint32_t context, std::uint32_t symbol)
@@ -258,10 +286,15 @@ void IFXBitStreamEncoder::EncodeDynamic(std::uint32_t context, std::uint32_t sym
 
 void IFXBitStreamEncoder::EncodeInterval(std::uint32_t below, std::uint32_t frequency, std::uint32_t total)
 {
-    m_hasCodedSymbols = true;
     const std::uint32_t range = m_high - m_low + 1;
-    std::uint32_t newHigh = (m_low + ((below + frequency) * range) / total - 1) & 0xFFFF;
-    std::uint32_t newLow = (m_low + (below * range) / total) & 0xFFFF;
+    PutInterval(m_low + (below * range) / total, m_low + ((below + frequency) * range) / total - 1);
+}
+
+void IFXBitStreamEncoder::PutInterval(std::uint32_t newLow, std::uint32_t newHigh)
+{
+    m_hasCodedSymbols = true;
+    newLow &= 0xFFFF;
+    newHigh &= 0xFFFF;
 
     const unsigned settled = EqualLeadingBits(newLow, newHigh);
     if (settled > 0) {
@@ -277,13 +310,14 @@ void IFXBitStreamEncoder::EncodeInterval(std::uint32_t below, std::uint32_t freq
         newLow = (newLow << settled) & 0xFFFF;
         newHigh = ((newHigh << settled) | ((1u << settled) - 1u)) & 0xFFFF;
     }
-    while ((newLow & 0x4000) != 0 && (newHigh & 0x4000) == 0) {
-        newLow = (newLow & 0x3FFF) << 1;
-        newHigh = ((newHigh & 0x3FFF) << 1) | 0x8001;
-        ++m_pending;
-    }
-    m_low = newLow;
-    m_high = newHigh;
+    // While the interval straddles the middle (low 01..., high 10...), drop the second bit of
+    // both bounds and defer one bit. The steps taken are the leading run of bits, from bit 14
+    // down, that are 1 in low and 0 in high.
+    const std::uint32_t straddling = (newLow & ~newHigh) << 17; // bit 14 at bit 31
+    const unsigned underflow = unsigned(__builtin_clz(~straddling));
+    m_low = (newLow << underflow) & 0x7FFF;
+    m_high = ((newHigh << underflow) & 0x7FFF) | ((1u << underflow) - 1u) | 0x8000;
+    m_pending += underflow;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -369,10 +403,20 @@ std::vector<std::uint8_t> IFXBitStreamEncoder::Finish(std::size_t& dataSize)
     }
     dataSize = std::size_t((usedBits + 7) / 8);
 
-    std::vector<std::uint8_t> data((dataSize + 3) & ~std::size_t(3), 0);
-    if (m_byteCount > 0) {
-        std::memcpy(data.data(), m_bytes.data(), std::min(m_byteCount, data.size()));
+    // The padded size holds every whole byte put so far and the bits still buffered. The buffer
+    // itself is handed over, unless its room far exceeds the block (after a generous Reserve):
+    // then the block is copied out so that the caller does not keep the unused room.
+    const std::size_t paddedSize = (dataSize + 3) & ~std::size_t(3);
+    std::vector<std::uint8_t> data;
+    if (m_bytes.capacity() <= 2 * paddedSize + 64) {
+        data = std::move(m_bytes);
+        m_bytes = std::vector<std::uint8_t>();
+        data.resize(paddedSize);
+    } else {
+        data.assign(m_bytes.begin(), m_bytes.begin() + std::ptrdiff_t(std::min(m_byteCount, paddedSize)));
+        data.resize(paddedSize);
     }
+    std::fill(data.begin() + std::ptrdiff_t(std::min(m_byteCount, paddedSize)), data.end(), std::uint8_t(0));
     for (std::size_t i = 0; 8 * i < m_bufferedBits && m_byteCount + i < data.size(); ++i) {
         data[m_byteCount + i] = std::uint8_t(m_bitBuffer >> (8 * i));
     }
