@@ -30,9 +30,33 @@ inline std::uint32_t Reverse8(std::uint32_t byte) noexcept
     return theReversedBytes.value[byte & 0xFF];
 }
 
-inline std::uint32_t Reverse16(std::uint32_t bits) noexcept
+// Reverses the bits within each byte of a 64-bit word.
+inline std::uint64_t ReverseEachByte(std::uint64_t bits) noexcept
 {
-    return (Reverse8(bits) << 8) | Reverse8(bits >> 8);
+    bits = ((bits >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((bits & 0x0F0F0F0F0F0F0F0Full) << 4);
+    bits = ((bits >> 2) & 0x3333333333333333ull) | ((bits & 0x3333333333333333ull) << 2);
+    bits = ((bits >> 1) & 0x5555555555555555ull) | ((bits & 0x5555555555555555ull) << 1);
+    return bits;
+}
+
+inline std::uint64_t LoadLittleEndian64(const std::uint8_t* bytes) noexcept
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    word = __builtin_bswap64(word);
+#endif
+    return word;
+}
+
+inline std::uint64_t LoadBigEndian64(const std::uint8_t* bytes) noexcept
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+#if !defined(__BYTE_ORDER__) || __BYTE_ORDER__ != __ORDER_BIG_ENDIAN__
+    word = __builtin_bswap64(word);
+#endif
+    return word;
 }
 
 inline std::uint32_t LowBits(std::uint64_t bits, unsigned count) noexcept
@@ -54,10 +78,23 @@ void U3DRM_Decompressor::SetData(Base_ByteView data)
     // The bytes are followed by zero bytes: those that complete the last word and eight more, so
     // that a 64-bit window can be loaded at any position within the data.
     const std::size_t size = data.Size();
-    m_bytes.assign((size + 3) / 4 * 4 + WindowPadding, 0);
-    if (size != 0) {
-        std::memcpy(m_bytes.data(), data.begin, size);
+    m_bytes.resize((size + 3) / 4 * 4 + WindowPadding);
+    // Stored with the bits of every byte reversed: the stream then runs from the most significant
+    // bit of a big-endian window down, and the code the arithmetic decoder peeks is a plain shift
+    // of it. Plain raw fields reverse their bytes back when they are read.
+    const std::uint8_t* source = data.begin;
+    std::uint8_t* bytes = m_bytes.data();
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, source + i, sizeof word);
+        word = ReverseEachByte(word);
+        std::memcpy(bytes + i, &word, sizeof word);
     }
+    for (; i < size; ++i) {
+        bytes[i] = std::uint8_t(Reverse8(source[i]));
+    }
+    std::memset(bytes + size, 0, m_bytes.size() - size);
     m_coder = CoderState{};
 
     m_histograms.clear();
@@ -74,12 +111,7 @@ inline std::uint64_t U3DRM_Decompressor::WindowAt(std::uint64_t position) const 
     if (byte + WindowPadding > m_bytes.size()) {
         return SlowWindowAt(position);
     }
-    std::uint64_t window = 0;
-    std::memcpy(&window, m_bytes.data() + byte, sizeof window);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    window = __builtin_bswap64(window);
-#endif
-    return window >> (position & 7);
+    return ReverseEachByte(LoadLittleEndian64(m_bytes.data() + byte)) >> (position & 7);
 }
 
 std::uint64_t U3DRM_Decompressor::SlowWindowAt(std::uint64_t position) const noexcept
@@ -88,9 +120,29 @@ std::uint64_t U3DRM_Decompressor::SlowWindowAt(std::uint64_t position) const noe
     const std::uint64_t byte = position >> 3;
     std::uint64_t window = 0;
     for (std::uint64_t i = 0; i < WindowPadding && byte + i < m_bytes.size(); ++i) {
-        window |= std::uint64_t(m_bytes[byte + i]) << (8 * i);
+        window |= std::uint64_t(Reverse8(m_bytes[byte + i])) << (8 * i);
     }
     return window >> (position & 7);
+}
+
+inline std::uint64_t U3DRM_Decompressor::CodeWindowAt(std::uint64_t position) const noexcept
+{
+    // At least 57 bits from the position, the bit at the position as bit 63.
+    const std::uint64_t byte = position >> 3;
+    if (byte + WindowPadding > m_bytes.size()) {
+        return SlowCodeWindowAt(position);
+    }
+    return LoadBigEndian64(m_bytes.data() + byte) << (position & 7);
+}
+
+std::uint64_t U3DRM_Decompressor::SlowCodeWindowAt(std::uint64_t position) const noexcept
+{
+    const std::uint64_t byte = position >> 3;
+    std::uint64_t window = 0;
+    for (std::uint64_t i = 0; i < WindowPadding && byte + i < m_bytes.size(); ++i) {
+        window |= std::uint64_t(m_bytes[byte + i]) << (56 - 8 * i);
+    }
+    return window << (position & 7);
 }
 
 inline std::uint32_t U3DRM_Decompressor::PeekRawBits(unsigned count) const noexcept
@@ -243,12 +295,11 @@ inline std::uint32_t U3DRM_Decompressor::PeekCode(const CoderState& coder) const
 {
     // Bit 15 is the bit at the position; bits 14 to 0 follow after the pending underflow bits,
     // the first of them the most significant. Nearly always all of them lie in one window.
-    const std::uint64_t window = WindowAt(coder.position);
-    const std::uint32_t first = std::uint32_t(window) & 1u;
-    const std::uint32_t rest = coder.underflow <= 41
-                                   ? std::uint32_t(window >> (1 + coder.underflow)) & 0x7FFFu
-                                   : std::uint32_t(WindowAt(coder.position + 1 + coder.underflow)) & 0x7FFFu;
-    return (first << 15) | (Reverse16(rest) >> 1);
+    const std::uint64_t window = CodeWindowAt(coder.position);
+    const std::uint32_t first = std::uint32_t(window >> 48) & 0x8000u;
+    const std::uint64_t rest = coder.underflow <= 41 ? window << (1 + coder.underflow)
+                                                      : CodeWindowAt(coder.position + 1 + coder.underflow);
+    return first | std::uint32_t(rest >> 49);
 }
 
 void U3DRM_Decompressor::ReadSymbol(std::uint32_t& symbol, std::uint32_t context)

@@ -112,6 +112,8 @@ private:
     QUELTU3D_DECOMPRESSOR_HOT std::uint32_t ReadPlainByte();
     QUELTU3D_DECOMPRESSOR_HOT std::uint64_t WindowAt(std::uint64_t position) const noexcept;
     QUELTU3D_DECOMPRESSOR_LOCAL std::uint64_t SlowWindowAt(std::uint64_t position) const noexcept;
+    QUELTU3D_DECOMPRESSOR_HOT std::uint64_t CodeWindowAt(std::uint64_t position) const noexcept;
+    QUELTU3D_DECOMPRESSOR_LOCAL std::uint64_t SlowCodeWindowAt(std::uint64_t position) const noexcept;
     QUELTU3D_DECOMPRESSOR_HOT std::uint32_t PeekRawBits(unsigned count) const noexcept;
     QUELTU3D_DECOMPRESSOR_HOT void SkipBits(std::uint64_t count) noexcept;
     QUELTU3D_DECOMPRESSOR_HOT std::uint32_t PeekCode(const CoderState& coder) const noexcept;
@@ -132,8 +134,8 @@ private:
     QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t ReadCodedBytes(unsigned byteCount);
 
     // The block's bytes, completed with zero bytes to whole 32-bit words and followed by
-    // WindowPadding zero bytes. Bit k of the data is bit k mod 8 of byte k / 8; every bit past the
-    // data reads as 0.
+    // WindowPadding zero bytes, each byte with its bits reversed. Bit k of the data is bit
+    // 7 - k mod 8 of byte k / 8; every bit past the data reads as 0.
     static constexpr std::size_t WindowPadding = 8;
     Base_Vector<std::uint8_t> m_bytes;
     CoderState m_coder;
