@@ -433,6 +433,9 @@ inline void U3DRM_Decompressor::Renormalise(CoderState& coder, std::uint32_t new
     // Shift out the settled leading bits, which the two bounds share, all at once; the pending
     // underflow bits are consumed with them.
     const unsigned settled = EqualLeadingBits(newLow, newHigh);
+    // Bits that are 1 in low and 0 in high, taken after the settled bits: the straddling test
+    // below is formed from the bounds before their shift, so it does not wait for it.
+    const std::uint32_t straddling = std::uint32_t(std::uint64_t(newLow & ~newHigh) << (settled + 17)); // bit 14 at bit 31
     newLow = (newLow << settled) & 0xFFFF;
     newHigh = ((newHigh << settled) | ((1u << settled) - 1u)) & 0xFFFF;
     const std::uint64_t advance = settled > 0 ? settled + coder.underflow : 0;
@@ -441,7 +444,6 @@ inline void U3DRM_Decompressor::Renormalise(CoderState& coder, std::uint32_t new
     // While the interval straddles the middle (low 01..., high 10...), drop the second bit of
     // both bounds and count a pending bit. The steps taken are the leading run of bits, from
     // bit 14 down, that are 1 in low and 0 in high.
-    const std::uint32_t straddling = (newLow & ~newHigh) << 17; // bit 14 at bit 31
     const unsigned underflow = unsigned(__builtin_clz(~straddling));
     newLow = (newLow << underflow) & 0x7FFF;
     newHigh = ((newHigh << underflow) & 0x7FFF) | ((1u << underflow) - 1u) | 0x8000;
