@@ -438,8 +438,10 @@ inline void U3DRM_Decompressor::Renormalise(CoderState& coder, std::uint32_t new
     const std::uint32_t straddling = std::uint32_t(std::uint64_t(newLow & ~newHigh) << (settled + 17)); // bit 14 at bit 31
     newLow = (newLow << settled) & 0xFFFF;
     newHigh = ((newHigh << settled) | ((1u << settled) - 1u)) & 0xFFFF;
-    const std::uint64_t advance = settled > 0 ? settled + coder.underflow : 0;
-    coder.underflow = settled > 0 ? 0 : coder.underflow;
+    // Without a branch: whether a symbol settles bits follows the data and is hard to predict.
+    const std::uint64_t consumed = coder.underflow & (std::uint64_t(0) - std::uint64_t(settled != 0));
+    const std::uint64_t advance = settled + consumed;
+    coder.underflow -= consumed;
 
     // While the interval straddles the middle (low 01..., high 10...), drop the second bit of
     // both bounds and count a pending bit. The steps taken are the leading run of bits, from
