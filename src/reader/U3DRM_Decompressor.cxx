@@ -329,12 +329,15 @@ inline std::uint32_t U3DRM_Decompressor::DecodeStaticSymbol(CoderState& coder, s
     const Reciprocal& reciprocal = ReciprocalOf(total);
     const std::uint32_t low = coder.low;
     const std::uint32_t range = coder.high + 1 - low;
+    // (code + 1 - low) * total - 1 with the part that does not depend on the code formed while
+    // the code is peeked; the arithmetic wraps alike and the true value is below 2^30.
+    const std::uint32_t offset = (1 - low) * total - 1;
     const std::uint32_t code = PeekCode(coder);
     coder.code = code;
     // (x * range) / total for x = codeCum and codeCum + 1, with range * multiplier formed while
     // the division below runs.
     const std::uint64_t rangeTimesMultiplier = std::uint64_t(range) * reciprocal.multiplier;
-    const std::uint32_t codeCum = ((code + 1 - low) * total - 1) / range;
+    const std::uint32_t codeCum = (code * total + offset) / range;
     const std::uint64_t scaledLow = codeCum * rangeTimesMultiplier;
     const std::uint32_t newLow = low + std::uint32_t(scaledLow >> reciprocal.shift);
     const std::uint32_t newHigh = low - 1 + std::uint32_t((scaledLow + rangeTimesMultiplier) >> reciprocal.shift);
