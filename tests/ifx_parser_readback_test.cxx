@@ -23,23 +23,12 @@
 #include <typeinfo>
 
 using namespace quelt::internal;
+using quelt::testing::EntitiesOf;
 using ifxtest::MeshData;
 using ifxtest::Ref;
 using ifxtest::Scene;
 
 namespace {
-
-template <typename T>
-std::vector<T*> EntitiesOf(const U3DBase_Model& model)
-{
-    std::vector<T*> found;
-    for (const auto& e : model.entities) {
-        if (typeid(*e) == typeid(T)) {
-            found.push_back(static_cast<T*>(e.get()));
-        }
-    }
-    return found;
-}
 
 template <typename T>
 T* Named(const U3DBase_Model& model, const std::string& name)

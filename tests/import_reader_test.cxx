@@ -20,6 +20,8 @@
 
 #include <Standard_Failure.hxx>
 
+#include <TestCancelAt.hxx>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -27,6 +29,7 @@
 #include <string>
 
 using namespace quelt;
+using quelt::testing::CancelAt;
 
 namespace {
 
@@ -60,22 +63,6 @@ std::string PartName(const ModelData_Model& model, std::size_t root = 0)
     }
     return assembly.Instances()[0].Reference().Name().ToUTF8();
 }
-
-// Cancels the status once the parse has gone past a given share of its progress.
-class CancelAt : public Base_ProgressStatus::Observer
-{
-public:
-    explicit CancelAt(double value) : myValue(value) {}
-    void ChangedValue(Base_ProgressStatus& status) override
-    {
-        if (status.Value() >= myValue) {
-            status.Cancel();
-        }
-    }
-
-private:
-    double myValue;
-};
 
 } // namespace
 

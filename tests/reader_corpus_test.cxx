@@ -31,24 +31,6 @@ using namespace quelt::testing;
 
 namespace {
 
-Bytes LoadCorpusFile(const std::string& name)
-{
-    std::ifstream in(std::string(QUELTU3D_CORPUS_DIR) + "/" + name, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-template <typename T>
-std::vector<T*> EntitiesOf(const U3DBase_Model& model)
-{
-    std::vector<T*> found;
-    for (const auto& e : model.entities) {
-        if (typeid(*e) == typeid(T)) {
-            found.push_back(static_cast<T*>(e.get()));
-        }
-    }
-    return found;
-}
-
 // Follows a model node to its material through the resolved modifier, shader and material.
 const U3DSchema_MaterialResource* MaterialOf(const U3DSchema_ModelNode& node, std::string& shaderName)
 {

@@ -16,6 +16,8 @@
 #include <U3DSchema_ShadingDescription.hxx>
 #include <U3DSchema_ShadingModifier.hxx>
 
+#include <ReaderTestBytes.hxx>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -29,12 +31,6 @@ namespace quelt {
 namespace {
 
 using namespace internal;
-
-std::vector<std::uint8_t> ReadCorpusFile(const std::string& name)
-{
-    std::ifstream file(std::string(QUELTU3D_CORPUS_DIR) + "/" + name, std::ios::binary);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 struct ParsedFile
 {
@@ -67,7 +63,7 @@ struct ParsedFile
 
 ParsedFile ParseCorpusFile(const std::string& name)
 {
-    const std::vector<std::uint8_t> bytes = ReadCorpusFile(name);
+    const std::vector<std::uint8_t> bytes = testing::LoadCorpusFile(name);
     EXPECT_FALSE(bytes.empty()) << name;
     ParsedFile result;
     U3DRM_Parser parser(Base_ByteView{bytes.data(), bytes.data() + bytes.size()}, result.model);

@@ -9,6 +9,8 @@
 #include <BaseError_UnsupportedVersion.hxx>
 #include <Base_ProgressStatus.hxx>
 
+#include <TestCancelAt.hxx>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -46,22 +48,6 @@ void ExpectThirdEdition(const Bytes& bytes, const std::string& what)
         EXPECT_EQ(e.SupportedVersion(), Base_UTF16String("U3D 1st edition")) << what;
     }
 }
-
-// Asks for cancellation once the status passes a value.
-class CancelAt : public Base_ProgressStatus::Observer
-{
-public:
-    explicit CancelAt(double value) : myValue(value) {}
-    void ChangedValue(Base_ProgressStatus& status) override
-    {
-        if (status.Value() >= myValue) {
-            status.Cancel();
-        }
-    }
-
-private:
-    double myValue;
-};
 
 } // namespace
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -13,6 +15,19 @@ namespace quelt {
 namespace testing {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// The bytes of a file; empty when it cannot be read.
+inline Bytes LoadFileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The bytes of one of the committed corpus files.
+inline Bytes LoadCorpusFile(const std::string& name)
+{
+    return LoadFileBytes(std::string(QUELTU3D_CORPUS_DIR) + "/" + name);
+}
 
 // Plain little-endian block data, written byte by byte as a reader that only uses plain reads
 // sees it.

@@ -10,9 +10,24 @@
 #include <Base_ProgressStatus.hxx>
 
 #include <memory>
+#include <typeinfo>
+#include <vector>
 
 namespace quelt {
 namespace testing {
+
+// The bound entities of exactly class T, in bind order.
+template <typename T>
+std::vector<T*> EntitiesOf(const internal::U3DBase_Model& model)
+{
+    std::vector<T*> found;
+    for (const auto& e : model.entities) {
+        if (e && typeid(*e) == typeid(T)) {
+            found.push_back(static_cast<T*>(e.get()));
+        }
+    }
+    return found;
+}
 
 struct ParseOutcome
 {

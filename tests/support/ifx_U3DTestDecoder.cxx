@@ -1,10 +1,9 @@
 #include "ifx_U3DTestDecoder.hxx"
 
+#include <ReaderTestBytes.hxx>
 #include <U3DRM_Decompressor.hxx>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace ifxtest {
 
@@ -250,8 +249,7 @@ void DecodeChain(const Block& chain, File& file)
 
 std::vector<std::uint8_t> ReadBytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return quelt::testing::LoadFileBytes(path);
 }
 
 File Decode(const std::vector<std::uint8_t>& bytes)
