@@ -231,7 +231,10 @@ TEST(U3DTestBlockBuilder, RefusesLayoutsThatHaveNoCode)
     U3DTestBaseMesh mesh;
     mesh.name = "M";
     mesh.positions = {{0, 0, 0}, {1, 0, 0}};
-    mesh.faces.push_back(U3DTestBaseMesh::Face{0, {{{0}, {1}, {2}}}}); // position 2 of 2
+    U3DTestBaseMesh::Face face;
+    face.corners[1].position = 1;
+    face.corners[2].position = 2; // position 2 of 2
+    mesh.faces.push_back(face);
     EXPECT_THROW(U3DTestBlocks::CLODBaseMeshContinuation(mesh), std::invalid_argument);
     EXPECT_THROW(U3DTestBlockBuilder().String(std::string(70000, 'n')), std::invalid_argument);
 

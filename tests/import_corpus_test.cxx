@@ -97,6 +97,23 @@ void ExpectColor(const ModelData_Color& color, float r, float g, float b, float 
     EXPECT_NEAR(color.Value(3), a, 1e-6);
 }
 
+
+// box_base's mesh: 12 triangles over 8 coordinates and 36 normals, its box and its corner sum.
+void ExpectBoxBaseMesh(const ModelData_Part& part, double scale = 1.0)
+{
+    const MeshSummary mesh = Summarize(part);
+    EXPECT_EQ(mesh.triangleSets, 1u);
+    EXPECT_EQ(mesh.triangles, 12u);
+    EXPECT_EQ(mesh.coordinates, 8u);
+    EXPECT_EQ(mesh.normals, 36u);
+    const std::array<double, 3> low = {-20, -20, 0}, high = {20, 20, 40}, sum = {0, 0, 720};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(mesh.low[k], low[k] * scale, 1e-4 * scale) << k;
+        EXPECT_NEAR(mesh.high[k], high[k] * scale, 1e-4 * scale) << k;
+        EXPECT_NEAR(mesh.cornerSum[k], sum[k] * scale, 1e-3 * scale) << k;
+    }
+}
+
 } // namespace
 
 TEST(ImportCorpus, BoxBase)
@@ -113,18 +130,7 @@ TEST(ImportCorpus, BoxBase)
         EXPECT_NEAR(x, -3.3366 * scale, 5e-5 * scale); // the README rounds to four places
         EXPECT_NEAR(y, -63.0026 * scale, 5e-5 * scale);
         EXPECT_NEAR(z, 0.0, 1e-9);
-
-        const MeshSummary mesh = Summarize(part);
-        EXPECT_EQ(mesh.triangleSets, 1u);
-        EXPECT_EQ(mesh.triangles, 12u);
-        EXPECT_EQ(mesh.coordinates, 8u);
-        EXPECT_EQ(mesh.normals, 36u);
-        const std::array<double, 3> low = {-20, -20, 0}, high = {20, 20, 40}, sum = {0, 0, 720};
-        for (int k = 0; k < 3; ++k) {
-            EXPECT_NEAR(mesh.low[k], low[k] * scale, 1e-4 * scale) << k;
-            EXPECT_NEAR(mesh.high[k], high[k] * scale, 1e-4 * scale) << k;
-            EXPECT_NEAR(mesh.cornerSum[k], sum[k] * scale, 1e-3 * scale) << k;
-        }
+        ExpectBoxBaseMesh(part, scale);
 
         ModelData_MaterialObject material;
         ASSERT_TRUE(part.Appearance().Material(material));
@@ -134,6 +140,28 @@ TEST(ImportCorpus, BoxBase)
         ExpectColor(material.EmissionColor(), 0.32f, 0.32f, 0.32f, 1);
         EXPECT_NEAR(material.Shininess(), 10.0f, 1e-5);
     }
+}
+
+// Files whose faces only decode right when the reader follows the file's profile and the mesh
+// declaration's shading descriptions: they must give box_base's mesh exactly.
+TEST(ImportCorpus, OtherLayoutsOfBoxBaseGiveItsMesh)
+{
+    for (const char* file : {"box_base_nocompression.u3d", "texture_layers_base.u3d"}) {
+        SCOPED_TRACE(file);
+        const ModelData_Part part = OnlyPart(Import(file));
+        ASSERT_FALSE(part.IsNull());
+        EXPECT_EQ(part.Name(), Base_UTF16String("Box01"));
+        ExpectBoxBaseMesh(part);
+    }
+}
+
+TEST(ImportCorpus, LineSetUnderASingularMatrixLeavesOutItsPlacement)
+{
+    const ModelData_Model model = Import("lineset_skeleton.u3d");
+    ASSERT_EQ(model.NumberOfRoots(), 1u);
+    const ModelData_Assembly root = ModelData_Assembly::Cast(model.Roots().at(0));
+    EXPECT_EQ(root.Name(), Base_UTF16String("unnamed"));
+    EXPECT_EQ(root.NumberOfInstances(), 0u) << "the only node is placed by a matrix with two equal columns";
 }
 
 TEST(ImportCorpus, Plane64x64Base)

@@ -91,3 +91,91 @@ TEST(ImportHierarchy, ADeepHierarchyImportsAndGoesWithoutDeepRecursion)
     EXPECT_EQ(walk.part, "leaf");
     model = ModelData_Model();
 }
+
+namespace {
+
+// The instances of an assembly, by name, with the translation of each.
+std::vector<std::pair<std::string, double>> PlacementsOf(const ModelData_Assembly& assembly)
+{
+    std::vector<std::pair<std::string, double>> placements;
+    for (const ModelData_Instance& instance : assembly.Instances()) {
+        double x = 0, y = 0, z = 0;
+        instance.Transformation().TranslationPart(x, y, z);
+        placements.emplace_back(instance.Name().ToUTF8(), x);
+    }
+    return placements;
+}
+
+ModelData_Model ImportFile(const U3DTestFileBuilder& file, const char* name)
+{
+    const std::string path = std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/" + name;
+    EXPECT_TRUE(file.WriteTo(path));
+    U3D_Reader reader;
+    EXPECT_TRUE(reader.ReadFile(Base_UTF16String(path)));
+    ModelData_Model model;
+    EXPECT_TRUE(reader.Transfer(model));
+    return model;
+}
+
+ModelData_Assembly InstancedAssembly(const ModelData_Assembly& parent, const char* name)
+{
+    for (const ModelData_Instance& instance : parent.Instances()) {
+        if (instance.Name().ToUTF8() == name) {
+            return ModelData_Assembly::Cast(instance.Reference());
+        }
+    }
+    return ModelData_Assembly();
+}
+
+} // namespace
+
+// Entries (A, world, B): each parent takes the matrix of its own entry, and the world entry places the
+// node under the root; a second Transfer of the same reader places it alike.
+TEST(ImportHierarchy, EachParentEntryPlacesTheNodeWithItsOwnMatrix)
+{
+    U3DTestFileBuilder file;
+    file.Add(U3DTestBlocks::GroupNode("A", {U3DTestParent{}}))
+        .Add(U3DTestBlocks::GroupNode("B", {U3DTestParent{}}))
+        .Add(U3DTestBlocks::ModelNode("M",
+                                      {U3DTestParent{"A", U3DTestTranslation(1, 0, 0)},
+                                       U3DTestParent{"", U3DTestTranslation(2, 0, 0)},
+                                       U3DTestParent{"B", U3DTestTranslation(3, 0, 0)}},
+                                      "mesh"));
+    const std::string path = std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/mixed_parents.u3d";
+    ASSERT_TRUE(file.WriteTo(path));
+    U3D_Reader reader;
+    ASSERT_TRUE(reader.ReadFile(Base_UTF16String(path)));
+    for (int transfer = 0; transfer < 2; ++transfer) {
+        SCOPED_TRACE(transfer);
+        ModelData_Model model;
+        ASSERT_TRUE(reader.Transfer(model));
+        ASSERT_EQ(model.NumberOfRoots(), 1u);
+        const ModelData_Assembly root = ModelData_Assembly::Cast(model.Roots().at(0));
+        using Placements = std::vector<std::pair<std::string, double>>;
+        EXPECT_EQ(PlacementsOf(root), (Placements{{"A", 0}, {"B", 0}, {"M", 2}}));
+        EXPECT_EQ(PlacementsOf(InstancedAssembly(root, "A")), (Placements{{"M", 1}}));
+        EXPECT_EQ(PlacementsOf(InstancedAssembly(root, "B")), (Placements{{"M", 3}}));
+    }
+}
+
+// A matrix that no rotation and scale can stand for leaves out that one placement, with what lies
+// below it there; the node's other placements and the rest of the file import.
+TEST(ImportHierarchy, ASingularPlacementIsLeftOutAndTheRestImports)
+{
+    U3DTestMatrix zeroScale = U3DTestTranslation(1, 2, 3);
+    zeroScale[0] = zeroScale[5] = zeroScale[10] = 0.0f;
+    U3DTestMatrix equalColumns = U3DTestIdentity();
+    equalColumns[4] = 1.0f; // the second column repeats the first
+    equalColumns[5] = 0.0f;
+    for (const U3DTestMatrix& singular : {zeroScale, equalColumns}) {
+        U3DTestFileBuilder file;
+        file.Add(U3DTestBlocks::ModelNode("flat", {U3DTestParent{"", singular}}, "mesh"))
+            .Add(U3DTestBlocks::GroupNode("H", {U3DTestParent{}}))
+            .Add(U3DTestBlocks::GroupNode("G", {U3DTestParent{"", singular}, U3DTestParent{"H"}}))
+            .Add(U3DTestBlocks::GroupNode("S", {U3DTestParent{"G"}, U3DTestParent{"H", singular}}))
+            .Add(U3DTestBlocks::ModelNode("leaf", {U3DTestParent{"S"}}, "mesh"));
+        const ModelData_Model model = ImportFile(file, "singular_placements.u3d");
+        const std::vector<std::string> expected = {"H", " G", "  S", "   leaf"};
+        EXPECT_EQ(Outline(model), expected);
+    }
+}

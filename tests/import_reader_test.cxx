@@ -182,20 +182,3 @@ TEST(U3D_ReaderImport, WithoutDelayedConversionTheMeshesAreBuiltByTheTransfer)
         ModelData_Assembly::Cast(model.Roots().at(0)).Instances().at(0).Reference());
     EXPECT_EQ(part.Representations().at(0).NumberOfPendingProviders(), 0u);
 }
-
-TEST(U3D_ReaderImport, APlacementThatCannotBeATransformationFailsTheTransferAndAddsNothing)
-{
-    using namespace quelt::test;
-    U3DTestFileBuilder file;
-    U3DTestMatrix flat = U3DTestTranslation(1, 2, 3);
-    flat[0] = flat[5] = flat[10] = 0.0f; // no 3x3 part left
-    file.Add(U3DTestBlocks::ModelNode("flat", {U3DTestParent{"", flat}}, "mesh"));
-    const std::string path = std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/singular_matrix.u3d";
-    ASSERT_TRUE(file.WriteTo(path));
-
-    U3D_Reader reader;
-    ASSERT_TRUE(reader.ReadFile(Base_UTF16String(path)));
-    ModelData_Model model;
-    EXPECT_THROW(reader.Transfer(model), Standard_Failure);
-    EXPECT_TRUE(model.IsEmpty());
-}

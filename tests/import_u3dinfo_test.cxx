@@ -108,6 +108,8 @@ TEST(U3dInfo, CorpusFiles)
     struct Case { const char* file; int exitCode; const char* part; double triangles, coordinates, normals; };
     const Case cases[] = {
         {"plane64x64_base.u3d", 0, "Box01", 7938, 4096, 4096},
+        {"box_base_nocompression.u3d", 0, "Box01", 12, 8, 36},
+        {"texture_layers_base.u3d", 0, "Box01", 12, 8, 36},
         {"shading2_base.u3d", 0, "Box01", 12, 8, 36},
         {"pointset.u3d", 0, "POINT_SET", 0, 0, 0},
         {"box.u3d", 2, nullptr, 0, 0, 0},
@@ -135,6 +137,19 @@ TEST(U3dInfo, CorpusFiles)
     }
     const U3dInfoRun shading = U3dInfo(Corpus("shading2_base.u3d"));
     EXPECT_NEAR(shading.json["parts"][0]["appearance"]["diffuse"][1].number, 0.760784, 1e-6);
+
+    // Their corners index the right positions only when the faces were read as the file lays them out.
+    for (const char* file : {"box_base_nocompression.u3d", "texture_layers_base.u3d"}) {
+        const U3dInfoRun run = U3dInfo(Corpus(file));
+        const JsonValue& sum = run.json["parts"][0]["corner_sum"];
+        EXPECT_NEAR(sum[0].number, 0, 1e-3) << file;
+        EXPECT_NEAR(sum[1].number, 0, 1e-3) << file;
+        EXPECT_NEAR(sum[2].number, 720, 1e-3) << file;
+    }
+    const U3dInfoRun lineSet = U3dInfo(Corpus("lineset_skeleton.u3d"));
+    EXPECT_EQ(lineSet.exitCode, 0);
+    EXPECT_TRUE(lineSet.json["transfer"].boolean);
+    EXPECT_TRUE(lineSet.json["parts"].array.empty());
 }
 
 TEST(U3dInfo, ALibraryExceptionIsReportedWithExitCodeOne)

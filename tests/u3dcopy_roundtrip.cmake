@@ -1,4 +1,5 @@
-# Runs u3dcopy on INPUT, then u3dinfo on the copy, and checks the mesh that comes back.
+# Runs u3dcopy on INPUT, then u3dinfo on the copy, and checks the mesh that comes back (box_base's mesh,
+# or no part at all with EXPECT_NO_PARTS).
 execute_process(COMMAND ${COPY} ${INPUT} ${OUTPUT} RESULT_VARIABLE copyResult)
 if(NOT copyResult EQUAL 0)
   message(FATAL_ERROR "u3dcopy exited with ${copyResult}")
@@ -6,6 +7,13 @@ endif()
 execute_process(COMMAND ${INFO} ${OUTPUT} RESULT_VARIABLE infoResult OUTPUT_VARIABLE info)
 if(NOT infoResult EQUAL 0)
   message(FATAL_ERROR "u3dinfo exited with ${infoResult}: ${info}")
+endif()
+if(EXPECT_NO_PARTS)
+  string(FIND "${info}" "\"parts\": []" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the copy has parts: ${info}")
+  endif()
+  return()
 endif()
 foreach(expected "\"triangles\": 12" "\"coordinates\": 8" "\"normals\": 36"
                  "\"bbox\": [[-20, -20, 0], [20, 20, 40]]" "\"corner_sum\": [0, 0, 720]")

@@ -11,10 +11,13 @@
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_Transformation.hxx>
 
+#include <gp.hxx>
+#include <gp_Mat.hxx>
 #include <gp_Trsf.hxx>
 #include <gp_Vec.hxx>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace quelt {
@@ -100,26 +103,57 @@ void U3DModelG_ProductStructureConverter::LinkToParents(const U3DSchema_Node& no
     if (assembly == assemblies.end()) {
         return;
     }
-    const std::size_t positions =
-        std::min(node.parents.size(), static_cast<std::size_t>(std::max(node.parentCount, 0)));
     std::size_t& next = nextPosition[Placement(&node, parent)];
-    for (; next < positions; ++next) {
-        if (U3DSchema_RefTarget(node.parents[next]) == parent) {
-            ModelData_Instance instance(element, PlacementTransformation(node, next), Base_UTF16String(node.name));
-            ModelData_Assembly(assembly->second).AddInstance(instance);
-            ++next;
-            return;
-        }
+    const std::optional<std::size_t> entry = NextEntryUnder(node, *parent, next);
+    if (!entry) {
+        return;
     }
+    // A matrix that no rotation and scale can stand for leaves out this one placement, and with it
+    // what lies below the node here; the node's other placements stay.
+    const std::optional<ModelData_Transformation> transformation = PlacementTransformation(node, *entry);
+    if (!transformation) {
+        return;
+    }
+    ModelData_Instance instance(element, *transformation, Base_UTF16String(node.name));
+    ModelData_Assembly(assembly->second).AddInstance(instance);
 }
 
-ModelData_Transformation U3DModelG_ProductStructureConverter::PlacementTransformation(const U3DSchema_Node& node,
-                                                                                       std::size_t position) const
+std::optional<std::size_t> U3DModelG_ProductStructureConverter::NextEntryUnder(const U3DSchema_Node& node,
+                                                                              const U3DSchema_GroupNode& parent,
+                                                                              std::size_t& next)
+{
+    const std::size_t positions =
+        std::min(node.parents.size(), static_cast<std::size_t>(std::max(node.parentCount, 0)));
+    bool namesParent = false;
+    for (std::size_t position = 0; position < positions; ++position) {
+        if (U3DSchema_RefTarget(node.parents[position]) != &parent) {
+            continue;
+        }
+        namesParent = true;
+        if (position >= next) {
+            next = position + 1;
+            return position < node.parentEntries.size() ? node.parentEntries[position] : position;
+        }
+    }
+    // The root stands for the world: a node that does not name it reaches it through its entries of
+    // empty name, each placing the node once. next then counts the world entries taken.
+    if (namesParent || !parent.parents.empty() || next >= node.worldEntries.size()) {
+        return std::nullopt;
+    }
+    return node.worldEntries[next++];
+}
+
+std::optional<ModelData_Transformation> U3DModelG_ProductStructureConverter::PlacementTransformation(
+    const U3DSchema_Node& node, std::size_t entry) const
 {
     gp_Trsf trsf;
-    if (position < node.parentTransforms.size()) {
+    if (entry < node.parentTransforms.size()) {
         // Stored column by column: element (row r, column c) is m[4c + r].
-        const std::array<float, 16>& m = node.parentTransforms[position];
+        const std::array<float, 16>& m = node.parentTransforms[entry];
+        const gp_Mat linear(m[0], m[4], m[8], m[1], m[5], m[9], m[2], m[6], m[10]);
+        if (std::abs(linear.Determinant()) < gp::Resolution()) {
+            return std::nullopt;
+        }
         trsf.SetValues(m[0], m[4], m[8], m[12], m[1], m[5], m[9], m[13], m[2], m[6], m[10], m[14]);
     }
     const gp_XYZ translation = trsf.TranslationPart() * lengthScale;

@@ -12,12 +12,14 @@
 #include <ModelData_MaterialObject.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
+#include <ModelData_Transformation.hxx>
 
 #include <boost/functional/hash.hpp>
 #include <boost/intrusive_ptr.hpp>
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -66,7 +68,14 @@ private:
 
     void LinkToParents(const U3DSchema_Node& node, const ModelData_SceneGraphElement& element,
                        const U3DSchema_GroupNode* parent);
-    ModelData_Transformation PlacementTransformation(const U3DSchema_Node& node, std::size_t position) const;
+    // The parent entry that the node's next placement under parent takes, if one is left; next is the
+    // count kept for the node and parent.
+    static std::optional<std::size_t> NextEntryUnder(const U3DSchema_Node& node, const U3DSchema_GroupNode& parent,
+                                                     std::size_t& next);
+    // The placement of an entry's matrix, its translation scaled; none for a singular matrix. An entry
+    // without a matrix gives the identity.
+    std::optional<ModelData_Transformation> PlacementTransformation(const U3DSchema_Node& node,
+                                                                    std::size_t entry) const;
     ModelData_Appearance MakeAppearance(const U3DSchema_ModelNode& node);
 
     // Declared in reverse order of release: the model goes first, then the cache and the maps.

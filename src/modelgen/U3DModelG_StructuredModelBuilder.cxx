@@ -65,11 +65,17 @@ std::shared_ptr<U3DModelG_StructuredModel> U3DModelG_StructuredModelBuilder::Bui
         if (node->parents.empty()) {
             AttachToRoot(rootChildren, *node, root);
         } else if (!HasOnlyBoundParents(*node, boundGroups)) {
+            // Under the root alone, with the matrix of its first entry.
             node->parents.clear();
+            node->parentEntries.clear();
             AttachToRoot(rootChildren, *node, root);
         } else {
             for (const U3DSchema_EntityRef<U3DSchema_GroupNode>& parent : node->parents) {
                 structured->children[U3DSchema_RefTarget(parent)].push_back(boost::intrusive_ptr<U3DSchema_Node>(node));
+            }
+            // Entries that name the world place the node under the root as well, once each.
+            for (std::size_t entry = 0; entry < node->worldEntries.size(); ++entry) {
+                rootChildren.push_back(boost::intrusive_ptr<U3DSchema_Node>(node));
             }
         }
         if (auto* group = dynamic_cast<U3DSchema_GroupNode*>(node)) {

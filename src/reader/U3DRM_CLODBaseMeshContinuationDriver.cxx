@@ -4,6 +4,9 @@
 #include <U3DSchema_BaseCornerInfo.hxx>
 #include <U3DSchema_BaseMeshData.hxx>
 #include <U3DSchema_CLODBaseMeshContinuation.hxx>
+#include <U3DSchema_CLODMeshDeclaration.hxx>
+
+#include <BaseError_UnexpectedFormat.hxx>
 
 #include <algorithm>
 #include <utility>
@@ -13,63 +16,140 @@ namespace internal {
 
 namespace {
 
-// The decoder contexts of a corner's indices. Each index is coded in the static context of its
-// array's count (a 32-bit sum); a count above 16382 gives a context past the last static one, where
-// the index is a plain value, and a count of 0 means the corner has no such index, except for the
-// position, whose empty context delivers 0.
-struct CornerContexts
+// The decoder context of an index into an array of count elements: the static context of count
+// equally likely values, or a plain value when count is too large for one. The sum cannot wrap.
+std::uint32_t IndexContext(std::uint32_t count) noexcept
 {
-    explicit CornerContexts(const U3DSchema_BaseMeshDescription& description)
-        : position(U3DRM_Decompressor::StaticContextBase + description.positionCount),
-          normal(U3DRM_Decompressor::StaticContextBase + description.normalCount),
-          diffuse(U3DRM_Decompressor::StaticContextBase + description.diffuseColorCount),
-          specular(U3DRM_Decompressor::StaticContextBase + description.specularColorCount),
-          textureCoord(U3DRM_Decompressor::StaticContextBase + description.textureCoordCount),
-          hasNormal(description.normalCount != 0),
-          hasDiffuse(description.diffuseColorCount != 0),
-          hasSpecular(description.specularColorCount != 0),
-          hasTextureCoord(description.textureCoordCount != 0)
-    {
-    }
-
-    std::uint32_t position;
-    std::uint32_t normal;
-    std::uint32_t diffuse;
-    std::uint32_t specular;
-    std::uint32_t textureCoord;
-    bool hasNormal;
-    bool hasDiffuse;
-    bool hasSpecular;
-    bool hasTextureCoord;
-};
-
-boost::intrusive_ptr<U3DSchema_BaseCornerInfo> ReadCorner(U3DRM_Decompressor& decompressor,
-                                                           const CornerContexts& contexts)
-{
-    boost::intrusive_ptr<U3DSchema_BaseCornerInfo> corner(new U3DSchema_BaseCornerInfo());
-    decompressor.ReadCompressed(corner->positionIndex, contexts.position);
-    if (contexts.hasNormal) {
-        decompressor.ReadCompressed(corner->normalIndex, contexts.normal);
-    }
-    if (contexts.hasDiffuse) {
-        decompressor.ReadCompressed(corner->diffuseIndex, contexts.diffuse);
-    }
-    if (contexts.hasSpecular) {
-        decompressor.ReadCompressed(corner->specularIndex, contexts.specular);
-    }
-    if (contexts.hasTextureCoord) {
-        decompressor.ReadCompressed(corner->textureCoordIndex, contexts.textureCoord);
-    }
-    return corner;
+    constexpr std::uint32_t largestStaticCount =
+        U3DRM_Decompressor::StaticContextLast - U3DRM_Decompressor::StaticContextBase;
+    return count <= largestStaticCount ? U3DRM_Decompressor::StaticContextBase + count
+                                       : U3DRM_Decompressor::StaticContextLast + 1;
 }
 
-boost::intrusive_ptr<U3DSchema_BaseFace> ReadFace(U3DRM_Decompressor& decompressor, const CornerContexts& contexts)
+// Which indices the corners of a face carry besides the position index.
+struct CornerLayout
+{
+    bool hasNormal = false;
+    bool hasDiffuse = false;
+    bool hasSpecular = false;
+    std::uint32_t textureLayers = 0;
+};
+
+// A texture layer is one of the eight texture channels of a shader, so a shading description with
+// more layers belongs to a damaged declaration.
+constexpr std::uint32_t MaximumTextureLayers = 8;
+
+// How the faces of one block are read: the context of each kind of index, whether values are
+// arithmetic-coded, and the corner layout of each shading description. A face chooses its layout with
+// its shading id. Without a declaration of the mesh, every face takes the layout of the block's
+// counts: an index for each kind of array that is not empty, one texture coordinate index at most.
+class FaceLayout
+{
+public:
+    FaceLayout(const U3DSchema_BaseMeshDescription& description, const U3DSchema_CLODMeshDeclaration* declaration,
+               bool noCompression)
+        : m_position(IndexContext(description.positionCount)),
+          m_normal(IndexContext(description.normalCount)),
+          m_diffuse(IndexContext(description.diffuseColorCount)),
+          m_specular(IndexContext(description.specularColorCount)),
+          m_textureCoord(IndexContext(description.textureCoordCount)),
+          m_noCompression(noCompression)
+    {
+        if (!declaration || !declaration->maxMeshDescription) {
+            m_layouts.push_back(CornerLayout{description.normalCount != 0, description.diffuseColorCount != 0,
+                                             description.specularColorCount != 0,
+                                             description.textureCoordCount != 0 ? 1u : 0u});
+            m_anyShading = true;
+            return;
+        }
+        const U3DSchema_MaxMeshDescription& maxMesh = *declaration->maxMeshDescription;
+        const bool hasNormal = (maxMesh.meshAttributes & ExcludeNormalsAttribute) == 0;
+        m_layouts.reserve(maxMesh.shadingDescriptions.size());
+        for (const boost::intrusive_ptr<U3DSchema_ShadingDescription>& shading : maxMesh.shadingDescriptions) {
+            if (shading->textureLayerCount > MaximumTextureLayers) {
+                throw BaseError_UnexpectedFormat("U3D");
+            }
+            m_layouts.push_back(CornerLayout{hasNormal, (shading->shadingAttributes & DiffuseColorsAttribute) != 0,
+                                             (shading->shadingAttributes & SpecularColorsAttribute) != 0,
+                                             shading->textureLayerCount});
+        }
+    }
+
+    // The layout of a face's corners; a shading id that names no shading description means the block
+    // does not fit its declaration.
+    const CornerLayout& ForShading(std::uint32_t shadingId) const
+    {
+        if (m_anyShading) {
+            return m_layouts.front();
+        }
+        if (shadingId >= m_layouts.size()) {
+            throw BaseError_UnexpectedFormat("U3D");
+        }
+        return m_layouts[shadingId];
+    }
+
+    std::uint32_t ReadIndex(U3DRM_Decompressor& decompressor, std::uint32_t context) const
+    {
+        std::uint32_t value = 0;
+        if (m_noCompression) {
+            decompressor.Read(value);
+        } else {
+            decompressor.ReadCompressed(value, context);
+        }
+        return value;
+    }
+
+    std::uint32_t ReadShadingId(U3DRM_Decompressor& decompressor) const
+    {
+        return ReadIndex(decompressor, U3DRM_Decompressor::ShadingIdContext);
+    }
+
+    void ReadCorner(U3DRM_Decompressor& decompressor, const CornerLayout& layout, U3DSchema_BaseCornerInfo& corner) const
+    {
+        corner.positionIndex = ReadIndex(decompressor, m_position);
+        if (layout.hasNormal) {
+            corner.normalIndex = ReadIndex(decompressor, m_normal);
+        }
+        if (layout.hasDiffuse) {
+            corner.diffuseIndex = ReadIndex(decompressor, m_diffuse);
+        }
+        if (layout.hasSpecular) {
+            corner.specularIndex = ReadIndex(decompressor, m_specular);
+        }
+        // The corner keeps the index of the first layer; the others are read past.
+        for (std::uint32_t layer = 0; layer < layout.textureLayers; ++layer) {
+            const std::uint32_t index = ReadIndex(decompressor, m_textureCoord);
+            if (layer == 0) {
+                corner.textureCoordIndex = index;
+            }
+        }
+    }
+
+private:
+    static constexpr std::uint32_t ExcludeNormalsAttribute = 0x1;
+    static constexpr std::uint32_t DiffuseColorsAttribute = 0x1;
+    static constexpr std::uint32_t SpecularColorsAttribute = 0x2;
+
+    std::uint32_t m_position;
+    std::uint32_t m_normal;
+    std::uint32_t m_diffuse;
+    std::uint32_t m_specular;
+    std::uint32_t m_textureCoord;
+    bool m_noCompression;
+    bool m_anyShading = false;
+    Base_Vector<CornerLayout> m_layouts;
+};
+
+boost::intrusive_ptr<U3DSchema_BaseFace> ReadFace(U3DRM_Decompressor& decompressor, const FaceLayout& layout)
 {
     boost::intrusive_ptr<U3DSchema_BaseFace> face(new U3DSchema_BaseFace());
-    decompressor.ReadCompressed(face->shadingId, U3DRM_Decompressor::ShadingIdContext);
+    face->shadingId = layout.ReadShadingId(decompressor);
+    const CornerLayout& corners = layout.ForShading(face->shadingId);
     face->corners.reserve(3);
-    for (int corner = 0; corner < 3; ++corner) {
-        face->corners.push_back(ReadCorner(decompressor, contexts));
+    for (int index = 0; index < 3; ++index) {
+        boost::intrusive_ptr<U3DSchema_BaseCornerInfo> corner(new U3DSchema_BaseCornerInfo());
+        layout.ReadCorner(decompressor, corners, *corner);
+        face->corners.push_back(std::move(corner));
     }
     return face;
 }
@@ -94,6 +174,37 @@ bool ReadFloatVectors(std::uint32_t count, U3DRM_PlainReader& reader, Base_Vecto
         sequence.push_back(element);
     }
     return fitting == std::uint64_t(signedCount);
+}
+
+void ReadFaces(const U3DSchema_BaseMeshDescription& description, const FaceLayout& layout,
+               U3DRM_Decompressor& decompressor, std::uint64_t endBit, std::uint64_t bitsLeft,
+               Base_ProgressScope& scope, Base_Vector<boost::intrusive_ptr<U3DSchema_BaseFace>>& faces)
+{
+    // The count is taken as a signed 32-bit value: 2^31 and more read no face.
+    const auto signedCount = static_cast<std::int32_t>(description.faceCount);
+    if (signedCount <= 0) {
+        return;
+    }
+    // A mesh of two or more positions spends at least one bit on each position index, so a block
+    // that claims more faces than its coded part has bits is damaged: no more faces are made than
+    // there are bits left. Decoding also stops once the coder stands past the end of the data, which
+    // a well-formed block, whose coded part ends with the coder's flushed bits, never reaches.
+    const std::uint64_t faceLimit = std::min<std::uint64_t>(std::uint64_t(signedCount), bitsLeft);
+    // Room for every face of a well-formed mesh of some size, whose faces take more than 32 bits
+    // each, without letting a damaged count reserve more than twice the data; small meshes grow the
+    // list as their faces come.
+    faces.reserve(std::min<std::uint64_t>(faceLimit, bitsLeft / 32 + 1));
+    for (std::uint64_t index = 0; index < faceLimit && decompressor.BitPosition() <= endBit; ++index) {
+        faces.push_back(ReadFace(decompressor, layout));
+        scope.Increment();
+    }
+}
+
+// The declaration of the mesh, decoded earlier in the file under the same name, or null.
+const U3DSchema_CLODMeshDeclaration* FindDeclaration(const U3DRM_DriverContext& context, const Base_String& name)
+{
+    const auto found = context.meshDeclarations.find(name);
+    return found == context.meshDeclarations.end() ? nullptr : found->second.get();
 }
 
 } // namespace
@@ -127,8 +238,9 @@ void U3DRM_CLODBaseMeshContinuationDriver::Paste(Base_ByteView& data,
         }
         if (arraysInData) {
             // The plain fields took exactly their bytes, so the faces begin where the reader stands.
-            ReadFaces(*description, context.decompressor, 8 * std::uint64_t(data.Size()), 8 * reader.Remaining(),
-                      facesScope, meshData->faces);
+            const FaceLayout layout(*description, FindDeclaration(context, mesh->name), context.noCompression);
+            ReadFaces(*description, layout, context.decompressor, 8 * std::uint64_t(data.Size()),
+                      8 * reader.Remaining(), facesScope, meshData->faces);
         }
     }
     mesh->description = std::move(description);
@@ -172,31 +284,6 @@ bool U3DRM_CLODBaseMeshContinuationDriver::ReadVector4Array(std::uint32_t count,
     return ReadFloatVectors(count, reader, sequence);
 }
 
-void U3DRM_CLODBaseMeshContinuationDriver::ReadFaces(const U3DSchema_BaseMeshDescription& description,
-                                                     U3DRM_Decompressor& decompressor, std::uint64_t endBit,
-                                                     std::uint64_t bitsLeft, Base_ProgressScope& scope,
-                                                     Base_Vector<boost::intrusive_ptr<U3DSchema_BaseFace>>& faces)
-{
-    // The count is taken as a signed 32-bit value: 2^31 and more read no face.
-    const auto signedCount = static_cast<std::int32_t>(description.faceCount);
-    if (signedCount <= 0) {
-        return;
-    }
-    // A mesh of two or more positions spends at least one bit on each position index, so a block
-    // that claims more faces than its coded part has bits is damaged: no more faces are made than
-    // there are bits left. Decoding also stops once the coder stands past the end of the data, which
-    // a well-formed block, whose coded part ends with the coder's flushed bits, never reaches.
-    const std::uint64_t faceLimit = std::min<std::uint64_t>(std::uint64_t(signedCount), bitsLeft);
-    // Room for every face of a well-formed mesh of some size, whose faces take more than 32 bits
-    // each, without letting a damaged count reserve more than twice the data; small meshes grow the
-    // list as their faces come.
-    faces.reserve(std::min<std::uint64_t>(faceLimit, bitsLeft / 32 + 1));
-    const CornerContexts contexts(description);
-    for (std::uint64_t index = 0; index < faceLimit && decompressor.BitPosition() <= endBit; ++index) {
-        faces.push_back(ReadFace(decompressor, contexts));
-        scope.Increment();
-    }
-}
 
 } // namespace internal
 } // namespace quelt

@@ -32,9 +32,6 @@ private:
                                  Base_Vector<std::array<float, 3>>& sequence);
     static bool ReadVector4Array(std::uint32_t count, U3DRM_PlainReader& reader,
                                  Base_Vector<std::array<float, 4>>& sequence);
-    static void ReadFaces(const U3DSchema_BaseMeshDescription& description, U3DRM_Decompressor& decompressor,
-                          std::uint64_t endBit, std::uint64_t bitsLeft, Base_ProgressScope& scope,
-                          Base_Vector<boost::intrusive_ptr<U3DSchema_BaseFace>>& faces);
 };
 
 } // namespace internal

@@ -69,8 +69,10 @@ boost::intrusive_ptr<U3DSchema_MaxMeshDescription> U3DRM_CLODMeshDeclarationDriv
 bool U3DRM_CLODMeshDeclarationDriver::ReadShadingDescriptions(U3DRM_PlainReader& reader,
                                                               U3DSchema_MaxMeshDescription& maxMesh)
 {
-    // Only the first description is kept; the others are read past, so that the resolution fields
-    // are found after the last one.
+    // Every description is kept: a face of the base mesh names one by its position, and it tells
+    // which indices the face's corners carry. The first also stands alone as the mesh's shading.
+    // A count past what the data holds ends at the data.
+    maxMesh.shadingDescriptions.reserve(reader.CapCount(maxMesh.shadingCount, MinimumShadingDescriptionBytes));
     for (std::uint32_t index = 0; index < maxMesh.shadingCount; ++index) {
         if (reader.Remaining() < MinimumShadingDescriptionBytes) {
             return false;
@@ -78,8 +80,9 @@ bool U3DRM_CLODMeshDeclarationDriver::ReadShadingDescriptions(U3DRM_PlainReader&
         bool complete = true;
         boost::intrusive_ptr<U3DSchema_ShadingDescription> description = ReadShadingDescription(reader, complete);
         if (index == 0) {
-            maxMesh.shadingDescription = std::move(description);
+            maxMesh.shadingDescription = description;
         }
+        maxMesh.shadingDescriptions.push_back(std::move(description));
         if (!complete) {
             return false;
         }

@@ -22,7 +22,7 @@ public:
 
 private:
     static boost::intrusive_ptr<U3DSchema_MaxMeshDescription> ReadMaxMeshDescription(U3DRM_PlainReader& reader);
-    // Reads every shading description and keeps the first; false when the data ended inside them.
+    // Reads and keeps every shading description; false when the data ended inside them.
     static bool ReadShadingDescriptions(U3DRM_PlainReader& reader, U3DSchema_MaxMeshDescription& maxMesh);
     // One shading description; complete is cleared when the data ended inside its texture layers.
     static boost::intrusive_ptr<U3DSchema_ShadingDescription> ReadShadingDescription(U3DRM_PlainReader& reader,

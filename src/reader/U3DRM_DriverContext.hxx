@@ -59,6 +59,9 @@ public:
                        Base_Allocator<std::pair<const Base_String, U3DRM_EntityList>>>
         modifierChains;
     Base_ProgressStatus progressStatus;
+    // Set by the file header's profile: every value that is elsewhere arithmetic-coded is then a plain
+    // value of its own width.
+    bool noCompression = false;
     // How many modifier chains are being decoded one inside the other, so that chains nested
     // without end in a damaged file cannot exhaust the stack.
     std::uint32_t modifierChainDepth = 0;

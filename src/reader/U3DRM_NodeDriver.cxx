@@ -30,8 +30,12 @@ void U3DRM_NodeDriver::DoPaste(const Base_ByteView& data, boost::intrusive_ptr<U
     for (std::uint64_t i = 0; i < entryCount && reader.Remaining() >= MinimumParentEntryBytes; ++i) {
         Base_String parentName;
         reader.ReadString(parentName);
-        if (!parentName.empty()) {
+        const auto entry = static_cast<std::uint32_t>(node.parentTransforms.size());
+        if (parentName.empty()) {
+            node.worldEntries.push_back(entry);
+        } else {
             parents.emplace_back(std::move(parentName));
+            node.parentEntries.push_back(entry);
         }
         std::array<float, 16> transform;
         for (float& value : transform) {

@@ -15,6 +15,8 @@ namespace internal {
 namespace {
 
 constexpr std::uint64_t BlockHeaderBytes = U3DRM_ParserHelper::BlockHeaderSize;
+// Profile bit of files whose values are all stored plainly, none arithmetic-coded.
+constexpr std::uint32_t NoCompressionProfile = 0x4;
 
 [[noreturn]] void RaiseNotU3D()
 {
@@ -39,7 +41,8 @@ bool U3DRM_Parser::Parse()
     Base_ProgressScope topScope(progressStatus, -1.0f);
     {
         Base_ProgressScope collectionScope(topScope, 5.0f);
-        SkipFileHeader(headerReader);
+        const std::uint32_t profile = SkipFileHeader(headerReader);
+        context->noCompression = (profile & NoCompressionProfile) != 0;
         if (!CollectBlocks(headerReader, context, entries)) {
             return false;
         }
@@ -77,7 +80,7 @@ Base_ByteView U3DRM_Parser::TakeBytes(std::uint64_t count) noexcept
     return piece;
 }
 
-void U3DRM_Parser::SkipFileHeader(U3DRM_Decompressor& headerReader)
+std::uint32_t U3DRM_Parser::SkipFileHeader(U3DRM_Decompressor& headerReader)
 {
     if (RemainingBytes() < BlockHeaderBytes) {
         RaiseNotU3D();
@@ -87,16 +90,33 @@ void U3DRM_Parser::SkipFileHeader(U3DRM_Decompressor& headerReader)
     if (!U3DRM_ParserHelper::CheckU3DType(header, headerReader, size32)) {
         RaiseNotU3D();
     }
-    // The header's own content has no effect; its sizes only tell where the next block begins.
+    // Of the header's own content only the profile matters: it tells whether the values of the
+    // other blocks are arithmetic-coded. Its sizes tell where the next block begins.
     std::uint32_t type = 0;
     std::uint32_t dataSize = 0;
     std::uint32_t metaDataSize = 0;
     U3DRM_ParserHelper::ReadBlockInfo(header, headerReader, type, dataSize, metaDataSize);
-    const std::uint64_t size = U3DRM_ParserHelper::PaddedSize(dataSize) + U3DRM_ParserHelper::PaddedSize(metaDataSize);
+    const std::uint64_t paddedData = U3DRM_ParserHelper::PaddedSize(dataSize);
+    const std::uint64_t size = paddedData + U3DRM_ParserHelper::PaddedSize(metaDataSize);
     if (size > RemainingBytes()) {
         RaiseNotU3D();
     }
+    const std::uint32_t profile = ReadProfile(Base_ByteView{cursor, cursor + paddedData}, headerReader);
     cursor += size;
+    return profile;
+}
+
+std::uint32_t U3DRM_Parser::ReadProfile(const Base_ByteView& headerData, U3DRM_Decompressor& headerReader)
+{
+    // Major and minor version (16 bits each), then the profile identifier. A header too short to hold
+    // it has the base profile.
+    headerReader.SetData(headerData);
+    std::uint16_t version = 0;
+    headerReader.Read(version);
+    headerReader.Read(version);
+    std::uint32_t profile = 0;
+    headerReader.Read(profile);
+    return profile;
 }
 
 bool U3DRM_Parser::CollectBlocks(U3DRM_Decompressor& headerReader,

@@ -52,7 +52,9 @@ private:
 
     std::uint64_t RemainingBytes() const noexcept;
     Base_ByteView TakeBytes(std::uint64_t count) noexcept;
-    void SkipFileHeader(U3DRM_Decompressor& headerReader);
+    // Checks the file header block and steps past it; returns its profile identifier.
+    std::uint32_t SkipFileHeader(U3DRM_Decompressor& headerReader);
+    static std::uint32_t ReadProfile(const Base_ByteView& headerData, U3DRM_Decompressor& headerReader);
     bool CollectBlocks(U3DRM_Decompressor& headerReader, const std::shared_ptr<U3DRM_DriverContext>& context,
                        BlockList& entries);
 

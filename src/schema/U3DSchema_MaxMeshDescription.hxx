@@ -4,6 +4,8 @@
 #include <U3DSchema_BaseEntity.hxx>
 #include <U3DSchema_ShadingDescription.hxx>
 
+#include <Base_Allocator.hxx>
+
 #include <boost/intrusive_ptr.hpp>
 
 #include <cstdint>
@@ -29,6 +31,9 @@ public:
     std::uint32_t textureCoordCount = 0;
     std::uint32_t shadingCount = 0;
     boost::intrusive_ptr<U3DSchema_ShadingDescription> shadingDescription; // the first shading description; null when there is none
+    // Every shading description in block order (the first is also shadingDescription). The faces of the
+    // base mesh of the same name choose one by its position, and it decides which indices their corners carry.
+    Base_Vector<boost::intrusive_ptr<U3DSchema_ShadingDescription>> shadingDescriptions;
 };
 
 } // namespace internal

@@ -29,6 +29,12 @@ public:
     Base_Vector<U3DSchema_EntityRef<U3DSchema_GroupNode>> parents;
     // 4x4 matrices column by column, translation in elements 12 to 14
     Base_Vector<std::array<float, 16>> parentTransforms;
+    // Where each parent entry went, so that a placement finds its own matrix: parentEntries[k] is the
+    // entry (the index into parentTransforms) of parents[k], and worldEntries lists the entries with an
+    // empty name. parentEntries is empty when parents[k] simply takes parentTransforms[k], as after a
+    // node was hung under the root.
+    Base_Vector<std::uint32_t> parentEntries;
+    Base_Vector<std::uint32_t> worldEntries;
 
 protected:
     U3DSchema_Node();

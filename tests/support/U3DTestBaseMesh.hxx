@@ -2,6 +2,7 @@
 #define QUELTU3D_TESTS_U3DTESTBASEMESH_HXX
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,7 +13,9 @@ namespace test {
 
 // The content of a CLOD base mesh continuation block. The counts written are the sizes of the
 // arrays unless declaredCounts gives others (face, position, normal, diffuse, specular and
-// texture coordinate count); the indices a corner carries follow the counts written.
+// texture coordinate count). The indices a corner carries follow the counts written, unless
+// shadings is set: then they follow the shading that the face's id names, as the mesh's
+// declaration (U3DTestBlocks::DeclarationFor) describes it.
 struct U3DTestBaseMesh
 {
     struct Corner
@@ -22,6 +25,21 @@ struct U3DTestBaseMesh
         std::uint32_t diffuse = 0;
         std::uint32_t specular = 0;
         std::uint32_t textureCoord = 0;
+        std::vector<std::uint32_t> layerTextureCoords; // per texture layer; textureCoord for layers not listed
+
+        std::uint32_t TextureCoordOfLayer(std::size_t layer) const
+        {
+            return layer < layerTextureCoords.size() ? layerTextureCoords[layer] : textureCoord;
+        }
+    };
+
+    // What one shading description of the declaration gives each corner besides its position and
+    // normal index.
+    struct Shading
+    {
+        bool diffuse = false;
+        bool specular = false;
+        std::uint32_t textureLayers = 0;
     };
 
     struct Face
@@ -39,6 +57,9 @@ struct U3DTestBaseMesh
     std::vector<std::array<float, 4>> textureCoords;
     std::vector<Face> faces;
     std::optional<std::array<std::uint32_t, 6>> declaredCounts;
+    std::optional<std::vector<Shading>> shadings;
+    bool normalsExcluded = false; // the declaration's mesh attributes exclude normals (with shadings set)
+    bool noCompression = false;   // shading ids and indices as plain U32, as in a file of the no-compression profile
 
     std::array<std::uint32_t, 6> Counts() const
     {

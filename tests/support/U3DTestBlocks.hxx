@@ -133,6 +133,16 @@ public:
         if (counts[5] != 0) {
             d.shadings[0].textureCoordDimensions = {2};
         }
+        if (mesh.shadings) {
+            d.meshAttributes = mesh.normalsExcluded ? 1 : 0;
+            d.shadings.clear();
+            for (const U3DTestBaseMesh::Shading& shading : *mesh.shadings) {
+                U3DTestShadingDescription description;
+                description.attributes = (shading.diffuse ? 1u : 0u) | (shading.specular ? 2u : 0u);
+                description.textureCoordDimensions.assign(shading.textureLayers, 2);
+                d.shadings.push_back(description);
+            }
+        }
         d.minimumResolution = counts[1];
         d.finalMaximumResolution = counts[1];
         return d;
@@ -158,13 +168,17 @@ public:
         for (const auto& v : mesh.specularColors) builder.F32Range(v);
         for (const auto& v : mesh.textureCoords) builder.F32Range(v);
         for (const U3DTestBaseMesh::Face& face : mesh.faces) {
-            builder.Compressed32(ShadingIdContext, face.shadingId);
+            WriteIndex(builder, mesh, ShadingIdContext, face.shadingId);
             for (const U3DTestBaseMesh::Corner& corner : face.corners) {
-                WriteIndexIfCounted(builder, counts[1], corner.position);
-                WriteIndexIfCounted(builder, counts[2], corner.normal);
-                WriteIndexIfCounted(builder, counts[3], corner.diffuse);
-                WriteIndexIfCounted(builder, counts[4], corner.specular);
-                WriteIndexIfCounted(builder, counts[5], corner.textureCoord);
+                if (mesh.shadings) {
+                    WriteDeclaredCorner(builder, mesh, counts, face.shadingId, corner);
+                    continue;
+                }
+                WriteIndexIfCounted(builder, mesh, counts[1], corner.position);
+                WriteIndexIfCounted(builder, mesh, counts[2], corner.normal);
+                WriteIndexIfCounted(builder, mesh, counts[3], corner.diffuse);
+                WriteIndexIfCounted(builder, mesh, counts[4], corner.specular);
+                WriteIndexIfCounted(builder, mesh, counts[5], corner.textureCoord);
             }
         }
         return builder.Build(U3DTestBlockTypes::CLODBaseMeshContinuation);
@@ -184,10 +198,44 @@ private:
     }
 
     // Counts above 16382 make the context a plain one: the index is then a plain U32.
-    static void WriteIndexIfCounted(U3DTestBlockBuilder& builder, std::uint32_t count, std::uint32_t index)
+    static void WriteIndex(U3DTestBlockBuilder& builder, const U3DTestBaseMesh& mesh, std::uint32_t context,
+                           std::uint32_t index)
+    {
+        if (mesh.noCompression) {
+            builder.U32(index);
+        } else if (context != StaticContextBase) { // the empty context costs no bits
+            builder.Compressed32(context, index);
+        }
+    }
+
+    static void WriteIndexIfCounted(U3DTestBlockBuilder& builder, const U3DTestBaseMesh& mesh, std::uint32_t count,
+                                    std::uint32_t index)
     {
         if (count != 0) {
-            builder.Compressed32(StaticContextBase + count, index);
+            WriteIndex(builder, mesh, StaticContextBase + count, index);
+        }
+    }
+
+    // The indices that the face's shading asks for, whatever the counts; a shading id that names no
+    // shading gives the position and normal index alone.
+    static void WriteDeclaredCorner(U3DTestBlockBuilder& builder, const U3DTestBaseMesh& mesh,
+                                    const std::array<std::uint32_t, 6>& counts, std::uint32_t shadingId,
+                                    const U3DTestBaseMesh::Corner& corner)
+    {
+        const U3DTestBaseMesh::Shading shading =
+            shadingId < mesh.shadings->size() ? (*mesh.shadings)[shadingId] : U3DTestBaseMesh::Shading{};
+        WriteIndex(builder, mesh, StaticContextBase + counts[1], corner.position);
+        if (!mesh.normalsExcluded) {
+            WriteIndex(builder, mesh, StaticContextBase + counts[2], corner.normal);
+        }
+        if (shading.diffuse) {
+            WriteIndex(builder, mesh, StaticContextBase + counts[3], corner.diffuse);
+        }
+        if (shading.specular) {
+            WriteIndex(builder, mesh, StaticContextBase + counts[4], corner.specular);
+        }
+        for (std::uint32_t layer = 0; layer < shading.textureLayers; ++layer) {
+            WriteIndex(builder, mesh, StaticContextBase + counts[5], corner.TextureCoordOfLayer(layer));
         }
     }
 };

@@ -1,0 +1,168 @@
+// Which indices the corners of a base mesh carry: those that the shading description named by each
+// face asks for, as the mesh declaration of the same name gives them, and plain values in files of
+// the no-compression profile.
+
+#include <ReaderTestParse.hxx>
+#include <U3DTestBlocks.hxx>
+#include <U3DTestFileBuilder.hxx>
+
+#include <U3DSchema_BaseCornerInfo.hxx>
+#include <U3DSchema_BaseFace.hxx>
+#include <U3DSchema_BaseMeshData.hxx>
+#include <U3DSchema_CLODBaseMeshContinuation.hxx>
+#include <U3DSchema_CLODMeshDeclaration.hxx>
+#include <U3DSchema_MaxMeshDescription.hxx>
+
+#include <BaseError_UnexpectedFormat.hxx>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quelt {
+namespace {
+
+using internal::U3DSchema_CLODBaseMeshContinuation;
+using internal::U3DSchema_CLODMeshDeclaration;
+using test::U3DTestBaseMesh;
+using test::U3DTestBlocks;
+using test::U3DTestFileBuilder;
+
+// Five positions, four normals, three colours of each kind and seven texture coordinates, and four
+// faces whose every index differs from its neighbours', so that a corner read with the wrong layout
+// shifts every later index.
+U3DTestBaseMesh SampleMesh(std::vector<U3DTestBaseMesh::Shading> shadings, std::vector<std::uint32_t> shadingIds)
+{
+    U3DTestBaseMesh mesh;
+    mesh.name = "mesh";
+    for (int i = 0; i < 5; ++i) mesh.positions.push_back({float(i), float(2 * i), 0});
+    for (int i = 0; i < 4; ++i) mesh.normals.push_back({0, 0, 1});
+    for (int i = 0; i < 3; ++i) mesh.diffuseColors.push_back({1, 0, 0, 1});
+    for (int i = 0; i < 3; ++i) mesh.specularColors.push_back({0, 1, 0, 1});
+    for (int i = 0; i < 7; ++i) mesh.textureCoords.push_back({0, 0, 0, 0});
+    for (std::uint32_t f = 0; f < shadingIds.size(); ++f) {
+        U3DTestBaseMesh::Face face;
+        face.shadingId = shadingIds[f];
+        for (std::uint32_t c = 0; c < 3; ++c) {
+            const std::uint32_t k = 3 * f + c;
+            U3DTestBaseMesh::Corner& corner = face.corners[c];
+            corner.position = k % 5;
+            corner.normal = (k + 1) % 4;
+            corner.diffuse = (k + 2) % 3;
+            corner.specular = k % 3;
+            corner.layerTextureCoords = {k % 7, (k + 3) % 7, (k + 5) % 7};
+            corner.textureCoord = corner.layerTextureCoords[0];
+        }
+        mesh.faces.push_back(face);
+    }
+    mesh.shadings = std::move(shadings);
+    return mesh;
+}
+
+testing::ParseOutcome ParseMeshFile(const U3DTestBaseMesh& mesh, bool withDeclaration = true)
+{
+    U3DTestFileBuilder file;
+    file.profile = mesh.noCompression ? 0x4 : 0;
+    if (withDeclaration) {
+        file.Add(U3DTestBlocks::CLODMeshDeclaration(U3DTestBlocks::DeclarationFor(mesh)));
+    }
+    file.Add(U3DTestBlocks::CLODBaseMeshContinuation(mesh));
+    return testing::ParseBytes(file.Bytes());
+}
+
+// Every index that the face's shading asks for is what was written; the others stay 0.
+void ExpectCornersAsWritten(const U3DTestBaseMesh& mesh, const U3DSchema_CLODBaseMeshContinuation& decoded)
+{
+    ASSERT_TRUE(decoded.data);
+    ASSERT_EQ(decoded.data->faces.size(), mesh.faces.size());
+    for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
+        const U3DTestBaseMesh::Face& written = mesh.faces[f];
+        const U3DTestBaseMesh::Shading shading = (*mesh.shadings)[written.shadingId];
+        EXPECT_EQ(decoded.data->faces[f]->shadingId, written.shadingId);
+        for (std::size_t c = 0; c < 3; ++c) {
+            SCOPED_TRACE("face " + std::to_string(f) + " corner " + std::to_string(c));
+            const U3DTestBaseMesh::Corner& expected = written.corners[c];
+            const internal::U3DSchema_BaseCornerInfo& corner = *decoded.data->faces[f]->corners[c];
+            EXPECT_EQ(corner.positionIndex, expected.position);
+            EXPECT_EQ(corner.normalIndex, mesh.normalsExcluded ? 0u : expected.normal);
+            EXPECT_EQ(corner.diffuseIndex, shading.diffuse ? expected.diffuse : 0u);
+            EXPECT_EQ(corner.specularIndex, shading.specular ? expected.specular : 0u);
+            EXPECT_EQ(corner.textureCoordIndex, shading.textureLayers != 0 ? expected.textureCoord : 0u);
+        }
+    }
+}
+
+struct LayoutCase
+{
+    const char* what;
+    std::vector<U3DTestBaseMesh::Shading> shadings;
+    std::vector<std::uint32_t> shadingIds;
+    bool normalsExcluded;
+};
+
+TEST(ReaderMeshShadingLayout, CornersCarryTheIndicesOfTheFacesShading)
+{
+    using Shading = U3DTestBaseMesh::Shading;
+    const std::vector<LayoutCase> cases = {
+        {"only the second shading has diffuse colours", {Shading{}, Shading{true, false, 0}}, {0, 1, 1, 0}, false},
+        {"specular colours without diffuse ones", {Shading{false, true, 1}}, {0, 0, 0, 0}, false},
+        {"normals excluded", {Shading{true, true, 0}}, {0, 0, 0, 0}, true},
+        {"no texture layer", {Shading{false, false, 0}}, {0, 0, 0, 0}, false},
+        {"one texture layer", {Shading{false, false, 1}}, {0, 0, 0, 0}, false},
+        {"three texture layers", {Shading{false, false, 3}}, {0, 0, 0, 0}, false},
+        {"two layers, then one", {Shading{false, false, 2}, Shading{true, false, 1}}, {1, 0, 0, 1}, false},
+    };
+    for (const LayoutCase& layout : cases) {
+        for (const bool noCompression : {false, true}) {
+            SCOPED_TRACE(std::string(layout.what) + (noCompression ? ", no compression" : ""));
+            U3DTestBaseMesh mesh = SampleMesh(layout.shadings, layout.shadingIds);
+            mesh.normalsExcluded = layout.normalsExcluded;
+            mesh.noCompression = noCompression;
+            const testing::ParseOutcome outcome = ParseMeshFile(mesh);
+            ASSERT_TRUE(outcome.result);
+            const auto meshes = testing::EntitiesOf<U3DSchema_CLODBaseMeshContinuation>(*outcome.model);
+            ASSERT_EQ(meshes.size(), 1u);
+            ExpectCornersAsWritten(mesh, *meshes[0]);
+        }
+    }
+}
+
+TEST(ReaderMeshShadingLayout, TheDeclarationKeepsEveryShadingDescription)
+{
+    using Shading = U3DTestBaseMesh::Shading;
+    const U3DTestBaseMesh mesh = SampleMesh({Shading{false, false, 2}, Shading{true, true, 1}, Shading{}}, {0});
+    const testing::ParseOutcome outcome = ParseMeshFile(mesh);
+    ASSERT_TRUE(outcome.result);
+    const auto declarations = testing::EntitiesOf<U3DSchema_CLODMeshDeclaration>(*outcome.model);
+    ASSERT_EQ(declarations.size(), 1u);
+    const internal::U3DSchema_MaxMeshDescription& maxMesh = *declarations[0]->maxMeshDescription;
+    ASSERT_EQ(maxMesh.shadingDescriptions.size(), 3u);
+    EXPECT_EQ(maxMesh.shadingDescription, maxMesh.shadingDescriptions[0]);
+    EXPECT_EQ(maxMesh.shadingDescriptions[0]->textureLayerCount, 2u);
+    EXPECT_EQ(maxMesh.shadingDescriptions[1]->shadingAttributes, 3u);
+    EXPECT_EQ(maxMesh.shadingDescriptions[2]->textureLayerCount, 0u);
+}
+
+TEST(ReaderMeshShadingLayout, AShadingIdThatNamesNoShadingDamagesTheBlock)
+{
+    using Shading = U3DTestBaseMesh::Shading;
+    const U3DTestBaseMesh mesh = SampleMesh({Shading{}, Shading{true, false, 1}}, {0, 2});
+    EXPECT_THROW(ParseMeshFile(mesh), BaseError_UnexpectedFormat);
+}
+
+// Without a declaration of its name, a block's corners follow its own counts: every array that is not
+// empty gives one index, texture coordinates one whatever the layers.
+TEST(ReaderMeshShadingLayout, WithoutADeclarationTheCountsDecide)
+{
+    using Shading = U3DTestBaseMesh::Shading;
+    U3DTestBaseMesh mesh = SampleMesh({Shading{true, true, 1}}, {0, 0, 0});
+    const testing::ParseOutcome outcome = ParseMeshFile(mesh, false);
+    ASSERT_TRUE(outcome.result);
+    const auto meshes = testing::EntitiesOf<U3DSchema_CLODBaseMeshContinuation>(*outcome.model);
+    ASSERT_EQ(meshes.size(), 1u);
+    ExpectCornersAsWritten(mesh, *meshes[0]);
+}
+
+} // namespace
+} // namespace quelt
