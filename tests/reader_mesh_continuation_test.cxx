@@ -10,6 +10,7 @@
 #include <U3DSchema_BaseMeshDescription.hxx>
 #include <U3DSchema_CLODBaseMeshContinuation.hxx>
 
+#include <BaseError_UnexpectedFormat.hxx>
 #include <Base_ProgressStatus.hxx>
 
 #include <gtest/gtest.h>
@@ -251,21 +252,26 @@ TEST(ReaderMeshContinuationTest, HugeCountsInADamagedBlockStopAtTheEndOfItsData)
         std::array<std::uint32_t, 6> counts;
         std::size_t floatsWritten;
         std::size_t positions, normals;
+        bool damaged; // more faces than the data can hold indices for
     };
     const Case cases[] = {
-        {"2^31 faces and positions read nothing", {0x80000000u, 0x80000000u, 0, 0, 0, 0}, 6, 0, 0},
-        {"two billion positions", {0, 2000000000u, 3, 0, 0, 0}, 9, 3, 0},
-        {"two billion normals after the positions", {0, 1, 2000000000u, 0, 0, 0}, 9, 1, 2},
-        {"two billion colours", {0, 0, 0, 2000000000u, 2000000000u, 2000000000u}, 8, 0, 0},
-        {"two billion faces over two positions", {2000000000u, 2, 0, 0, 0, 0}, 6, 2, 0},
-        {"two billion faces without positions", {2000000000u, 0, 0, 0, 0, 0}, 0, 0, 0},
-        {"four billion faces", {0xFFFFFFFFu, 3, 3, 0, 0, 0}, 18, 3, 3},
+        {"2^31 faces and positions read nothing", {0x80000000u, 0x80000000u, 0, 0, 0, 0}, 6, 0, 0, false},
+        {"two billion positions", {0, 2000000000u, 3, 0, 0, 0}, 9, 3, 0, false},
+        {"two billion normals after the positions", {0, 1, 2000000000u, 0, 0, 0}, 9, 1, 2, false},
+        {"two billion colours", {0, 0, 0, 2000000000u, 2000000000u, 2000000000u}, 8, 0, 0, false},
+        {"two billion faces over two positions", {2000000000u, 2, 0, 0, 0, 0}, 6, 2, 0, true},
+        {"two billion faces without positions", {2000000000u, 0, 0, 0, 0, 0}, 0, 0, 0, false},
+        {"four billion faces", {0xFFFFFFFFu, 3, 3, 0, 0, 0}, 18, 3, 3, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::vector<std::uint8_t> block = CountsBlock(c.counts, c.floatsWritten);
         testing::DriverTestBench bench;
         internal::U3DRM_CLODBaseMeshContinuationDriver driver;
+        if (c.damaged) {
+            EXPECT_THROW(bench.Paste<U3DSchema_CLODBaseMeshContinuation>(driver, block), BaseError_UnexpectedFormat);
+            continue;
+        }
         auto continuation = bench.Paste<U3DSchema_CLODBaseMeshContinuation>(driver, block);
 
         const auto& description = *continuation->description;

@@ -3,6 +3,7 @@
 
 #include <ReaderTestParse.hxx>
 #include <U3DTestBlockBuilder.hxx>
+#include <U3DTestBlocks.hxx>
 #include <U3DTestBlockTypes.hxx>
 #include <U3DTestFileBuilder.hxx>
 
@@ -11,6 +12,8 @@
 #include <U3DSchema_CLODMeshDeclaration.hxx>
 #include <U3DSchema_MaxMeshDescription.hxx>
 #include <U3DSchema_ShadingModifier.hxx>
+
+#include <BaseError_UnexpectedFormat.hxx>
 
 #include <gtest/gtest.h>
 
@@ -32,10 +35,6 @@ TEST(ReaderMeshDamagedFileTest, HundredByteFilesClaimingBillionsParseWithWhatThe
         {"a base mesh of two billion faces and positions",
          test::U3DTestBlockBuilder().String("m").U32(0).U32(2000000000u).U32(2000000000u).U32(0).U32(0).U32(0)
              .U32(0).F32s({1, 2, 3, 4, 5, 6, 7, 8, 9}).Build(types::CLODBaseMeshContinuation)},
-        {"a base mesh of two billion faces over three positions",
-         test::U3DTestBlockBuilder().String("m").U32(0).U32(2000000000u).U32(3).U32(0).U32(0).U32(0).U32(0)
-             .F32s({1, 2, 3, 4, 5, 6, 7, 8, 9}).U32(0xA5A5A5A5u).U32(0x5A5A5A5Au)
-             .Build(types::CLODBaseMeshContinuation)},
         {"a mesh declaration of four billion shadings",
          test::U3DTestBlockBuilder().String("m").U32(0).U32(0).U32(1).U32(3).U32(0).U32(0).U32(0).U32(0)
              .U32(0xFFFFFFFFu).U32(5).U32(0xFFFFFFFFu).U32(2).Build(types::CLODMeshDeclaration)},
@@ -69,6 +68,95 @@ TEST(ReaderMeshDamagedFileTest, HundredByteFilesClaimingBillionsParseWithWhatThe
         } else {
             ADD_FAILURE() << "unexpected entity";
         }
+    }
+}
+
+// Sixteen positions and faces over them, with the face count written as claimed.
+test::U3DTestBaseMesh SixteenPositionMesh(std::size_t faces, std::uint32_t claimedFaces, bool noCompression = false)
+{
+    test::U3DTestBaseMesh mesh;
+    mesh.name = "m";
+    mesh.positions.assign(16, {0, 0, 0});
+    for (std::size_t f = 0; f < faces; ++f) {
+        test::U3DTestBaseMesh::Face face;
+        for (std::size_t c = 0; c < 3; ++c) {
+            face.corners[c].position = std::uint32_t((3 * f + c) % 16);
+        }
+        mesh.faces.push_back(face);
+    }
+    mesh.declaredCounts = std::array<std::uint32_t, 6>{claimedFaces, 16, 0, 0, 0, 0};
+    mesh.noCompression = noCompression;
+    return mesh;
+}
+
+testing::ParseOutcome ParseMesh(const test::U3DTestBaseMesh& mesh)
+{
+    test::U3DTestFileBuilder file;
+    file.profile = mesh.noCompression ? 0x4 : 0;
+    file.Add(test::U3DTestBlocks::CLODBaseMeshContinuation(mesh));
+    return testing::ParseBytes(file.Bytes());
+}
+
+// Three position indices of a mesh of two or more positions take log2 of the count in bits each (32
+// for plain values), so a face count that the data cannot hold belongs to a damaged block.
+TEST(ReaderMeshDamagedFileTest, MoreFacesThanTheDataHoldsDamageTheBlock)
+{
+    for (const bool noCompression : {false, true}) {
+        SCOPED_TRACE(noCompression ? "no compression" : "compressed");
+        EXPECT_TRUE(ParseMesh(SixteenPositionMesh(1000, 1000, noCompression)).result);
+        // The bits of 1000 faces (12 for their indices; 128 with their plain shading ids) do not hold 1200.
+        EXPECT_THROW(ParseMesh(SixteenPositionMesh(1000, 1200, noCompression)), BaseError_UnexpectedFormat);
+    }
+    const std::vector<std::uint8_t> threePositions =
+        test::U3DTestFileBuilder()
+            .Add(test::U3DTestBlockBuilder().String("m").U32(0).U32(2000000000u).U32(3).U32(0).U32(0).U32(0).U32(0)
+                     .F32s({1, 2, 3, 4, 5, 6, 7, 8, 9}).U32(0xA5A5A5A5u).U32(0x5A5A5A5Au)
+                     .Build(types::CLODBaseMeshContinuation))
+            .Bytes();
+    EXPECT_THROW(testing::ParseBytes(threePositions), BaseError_UnexpectedFormat);
+}
+
+// Over fewer than two positions every index is 0 and costs nothing: the faces are bounded by the bytes
+// of the block instead.
+TEST(ReaderMeshDamagedFileTest, FacesOverOnePositionAreBoundedByTheBytesOfTheData)
+{
+    test::U3DTestBaseMesh mesh;
+    mesh.name = "m";
+    mesh.positions.assign(1, {0, 0, 0});
+    mesh.faces.assign(1000, test::U3DTestBaseMesh::Face{});
+    mesh.declaredCounts = std::array<std::uint32_t, 6>{0x7FFFFFFFu, 1, 0, 0, 0, 0};
+    const test::U3DTestBlock block = test::U3DTestBlocks::CLODBaseMeshContinuation(mesh);
+    const testing::ParseOutcome outcome = testing::ParseBytes(test::U3DTestFileBuilder().Add(block).Bytes());
+    ASSERT_TRUE(outcome.result);
+    const auto meshes = testing::EntitiesOf<internal::U3DSchema_CLODBaseMeshContinuation>(*outcome.model);
+    ASSERT_EQ(meshes.size(), 1u);
+    const std::size_t paddedBytes = (block.data.size() + 3) / 4 * 4;
+    EXPECT_EQ(meshes[0]->data->faces.size(), paddedBytes);
+}
+
+// Counts so large that 1024 + count would wrap at 32 bits give plain indices, like every count above
+// 16382.
+TEST(ReaderMeshDamagedFileTest, IndicesOfCountsNearTwoToThe32AreReadPlainly)
+{
+    for (const std::uint32_t count : {0xFFFFFC01u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(count);
+        test::U3DTestBaseMesh mesh;
+        mesh.name = "m";
+        mesh.faces.resize(2);
+        mesh.faces[0].corners[0].position = 7;
+        mesh.faces[0].corners[1].position = 0xFFFFFC00u;
+        mesh.faces[1].corners[2].position = 16382;
+        // Counts of 2^31 and more read no array, so the indices follow the counts at once.
+        mesh.declaredCounts = std::array<std::uint32_t, 6>{2, count, 0, 0, 0, 0};
+        const testing::ParseOutcome outcome = ParseMesh(mesh);
+        ASSERT_TRUE(outcome.result);
+        const auto meshes = testing::EntitiesOf<internal::U3DSchema_CLODBaseMeshContinuation>(*outcome.model);
+        ASSERT_EQ(meshes.size(), 1u);
+        const auto& faces = meshes[0]->data->faces;
+        ASSERT_EQ(faces.size(), 2u);
+        EXPECT_EQ(faces[0]->corners[0]->positionIndex, 7u);
+        EXPECT_EQ(faces[0]->corners[1]->positionIndex, 0xFFFFFC00u);
+        EXPECT_EQ(faces[1]->corners[2]->positionIndex, 16382u);
     }
 }
 

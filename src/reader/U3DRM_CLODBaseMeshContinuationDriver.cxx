@@ -9,6 +9,7 @@
 #include <BaseError_UnexpectedFormat.hxx>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace quelt {
@@ -176,23 +177,50 @@ bool ReadFloatVectors(std::uint32_t count, U3DRM_PlainReader& reader, Base_Vecto
     return fitting == std::uint64_t(signedCount);
 }
 
-void ReadFaces(const U3DSchema_BaseMeshDescription& description, const FaceLayout& layout,
-               U3DRM_Decompressor& decompressor, std::uint64_t endBit, std::uint64_t bitsLeft,
-               Base_ProgressScope& scope, Base_Vector<boost::intrusive_ptr<U3DSchema_BaseFace>>& faces)
+// The fewest bits that one position index takes: log2 of the count in a static context, 32 for a
+// plain value, none while every index can only be 0.
+double PositionIndexBits(std::uint32_t positionCount, bool noCompression)
 {
-    // The count is taken as a signed 32-bit value: 2^31 and more read no face.
-    const auto signedCount = static_cast<std::int32_t>(description.faceCount);
-    if (signedCount <= 0) {
-        return;
+    if (noCompression || IndexContext(positionCount) > U3DRM_Decompressor::StaticContextLast) {
+        return 32.0;
     }
-    // A mesh of two or more positions spends at least one bit on each position index, so a block
-    // that claims more faces than its coded part has bits is damaged: no more faces are made than
-    // there are bits left. Decoding also stops once the coder stands past the end of the data, which
-    // a well-formed block, whose coded part ends with the coder's flushed bits, never reaches.
-    const std::uint64_t faceLimit = std::min<std::uint64_t>(std::uint64_t(signedCount), bitsLeft);
+    return positionCount < 2 ? 0.0 : std::log2(double(positionCount));
+}
+
+// How many faces the block can hold. Three position indices per face take at least their bits, so a
+// count that the bits left cannot hold belongs to a damaged block. The arithmetic coder's rounding can
+// make a value cost a little less than its share: real meshes stay within 0.01 % of the bound, and
+// the slack of an eighth (with 64 bits for the coder's flush) leaves room for any choice of values.
+// Indices that cost nothing (fewer than two positions) still cost time: at most one face per byte.
+std::uint64_t FaceLimit(std::uint32_t faceCount, std::uint32_t positionCount, bool noCompression,
+                        std::uint64_t dataBytes, std::uint64_t bitsLeft)
+{
+    const auto signedCount = static_cast<std::int32_t>(faceCount);
+    if (signedCount <= 0) {
+        return 0;
+    }
+    const double indexBits = PositionIndexBits(positionCount, noCompression);
+    if (indexBits == 0.0) {
+        return std::min<std::uint64_t>(std::uint64_t(signedCount), dataBytes);
+    }
+    // A plain shading id takes its 32 bits as well; a coded one may take next to none.
+    const double faceBits = 3.0 * indexBits + (noCompression ? 32.0 : 0.0);
+    const double neededBits = faceBits * double(signedCount);
+    const double availableBits = double(bitsLeft) + double(bitsLeft) / 8.0 + 64.0;
+    if (neededBits > availableBits) {
+        throw BaseError_UnexpectedFormat("U3D");
+    }
+    return std::uint64_t(signedCount);
+}
+
+void ReadFaces(std::uint64_t faceLimit, const FaceLayout& layout, U3DRM_Decompressor& decompressor,
+               std::uint64_t endBit, std::uint64_t bitsLeft, Base_ProgressScope& scope,
+               Base_Vector<boost::intrusive_ptr<U3DSchema_BaseFace>>& faces)
+{
     // Room for every face of a well-formed mesh of some size, whose faces take more than 32 bits
     // each, without letting a damaged count reserve more than twice the data; small meshes grow the
-    // list as their faces come.
+    // list as their faces come. Decoding stops once the coder stands past the end of the data, which
+    // a well-formed block, whose coded part ends with the coder's flushed bits, never reaches.
     faces.reserve(std::min<std::uint64_t>(faceLimit, bitsLeft / 32 + 1));
     for (std::uint64_t index = 0; index < faceLimit && decompressor.BitPosition() <= endBit; ++index) {
         faces.push_back(ReadFace(decompressor, layout));
@@ -238,9 +266,12 @@ void U3DRM_CLODBaseMeshContinuationDriver::Paste(Base_ByteView& data,
         }
         if (arraysInData) {
             // The plain fields took exactly their bytes, so the faces begin where the reader stands.
+            const std::uint64_t bitsLeft = 8 * reader.Remaining();
+            const std::uint64_t faceLimit = FaceLimit(description->faceCount, description->positionCount,
+                                                      context.noCompression, data.Size(), bitsLeft);
             const FaceLayout layout(*description, FindDeclaration(context, mesh->name), context.noCompression);
-            ReadFaces(*description, layout, context.decompressor, 8 * std::uint64_t(data.Size()),
-                      8 * reader.Remaining(), facesScope, meshData->faces);
+            ReadFaces(faceLimit, layout, context.decompressor, 8 * std::uint64_t(data.Size()), bitsLeft, facesScope,
+                      meshData->faces);
         }
     }
     mesh->description = std::move(description);

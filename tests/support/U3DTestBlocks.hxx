@@ -197,7 +197,14 @@ private:
         }
     }
 
-    // Counts above 16382 make the context a plain one: the index is then a plain U32.
+    // The static context of count values; counts above 16382 make it a plain one (the index is then
+    // a plain U32), also where 1024 + count would wrap at 32 bits.
+    static std::uint32_t IndexContext(std::uint32_t count)
+    {
+        constexpr std::uint32_t largestStaticCount = 16382;
+        return count <= largestStaticCount ? StaticContextBase + count : 0;
+    }
+
     static void WriteIndex(U3DTestBlockBuilder& builder, const U3DTestBaseMesh& mesh, std::uint32_t context,
                            std::uint32_t index)
     {
@@ -212,7 +219,7 @@ private:
                                     std::uint32_t index)
     {
         if (count != 0) {
-            WriteIndex(builder, mesh, StaticContextBase + count, index);
+            WriteIndex(builder, mesh, IndexContext(count), index);
         }
     }
 
@@ -224,18 +231,18 @@ private:
     {
         const U3DTestBaseMesh::Shading shading =
             shadingId < mesh.shadings->size() ? (*mesh.shadings)[shadingId] : U3DTestBaseMesh::Shading{};
-        WriteIndex(builder, mesh, StaticContextBase + counts[1], corner.position);
+        WriteIndex(builder, mesh, IndexContext(counts[1]), corner.position);
         if (!mesh.normalsExcluded) {
-            WriteIndex(builder, mesh, StaticContextBase + counts[2], corner.normal);
+            WriteIndex(builder, mesh, IndexContext(counts[2]), corner.normal);
         }
         if (shading.diffuse) {
-            WriteIndex(builder, mesh, StaticContextBase + counts[3], corner.diffuse);
+            WriteIndex(builder, mesh, IndexContext(counts[3]), corner.diffuse);
         }
         if (shading.specular) {
-            WriteIndex(builder, mesh, StaticContextBase + counts[4], corner.specular);
+            WriteIndex(builder, mesh, IndexContext(counts[4]), corner.specular);
         }
         for (std::uint32_t layer = 0; layer < shading.textureLayers; ++layer) {
-            WriteIndex(builder, mesh, StaticContextBase + counts[5], corner.TextureCoordOfLayer(layer));
+            WriteIndex(builder, mesh, IndexContext(counts[5]), corner.TextureCoordOfLayer(layer));
         }
     }
 };
