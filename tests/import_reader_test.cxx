@@ -182,3 +182,48 @@ TEST(U3D_ReaderImport, WithoutDelayedConversionTheMeshesAreBuiltByTheTransfer)
         ModelData_Assembly::Cast(model.Roots().at(0)).Instances().at(0).Reference());
     EXPECT_EQ(part.Representations().at(0).NumberOfPendingProviders(), 0u);
 }
+
+// Model nodes that show one mesh resource give parts that share one triangle set, built once, also when
+// the parts' representations are fed in turn after the reader is gone.
+TEST(U3D_ReaderImport, NodesThatShowOneMeshShareOneTriangleSet)
+{
+    using namespace quelt::test;
+    U3DTestBaseMesh mesh;
+    mesh.name = "plane";
+    mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    mesh.faces.resize(1);
+    mesh.faces[0].corners[1].position = 1;
+    mesh.faces[0].corners[2].position = 2;
+    U3DTestFileBuilder file;
+    constexpr int nodes = 500;
+    for (int i = 0; i < nodes; ++i) {
+        file.Add(U3DTestBlocks::ModelNode("n" + std::to_string(i),
+                                          {U3DTestParent{"", U3DTestTranslation(float(i), 0, 0)}}, "plane"));
+    }
+    file.Add(U3DTestBlocks::CLODMeshDeclaration(U3DTestBlocks::DeclarationFor(mesh)));
+    file.Add(U3DTestBlocks::CLODBaseMeshContinuation(mesh));
+    const std::string path = std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/shared_mesh.u3d";
+    ASSERT_TRUE(file.WriteTo(path));
+
+    ModelData_Model model;
+    {
+        U3D_Reader reader;
+        ASSERT_TRUE(reader.ReadFile(Base_UTF16String(path)));
+        ASSERT_TRUE(reader.Transfer(model));
+    }
+    const ModelData_Assembly root = ModelData_Assembly::Cast(model.Roots().at(0));
+    ASSERT_EQ(root.NumberOfInstances(), std::size_t(nodes));
+    const void* shared = nullptr;
+    for (const ModelData_Instance& instance : root.Instances()) {
+        const ModelData_Part part = ModelData_Part::Cast(instance.Reference());
+        ASSERT_EQ(part.NumberOfRepresentations(), 1u);
+        const ModelData_PolyShapeList shapes = part.Representations().at(0).Get();
+        ASSERT_EQ(shapes.Size(), 1u);
+        const ModelData_IndexedTriangleSet set = ModelData_IndexedTriangleSet::Cast(shapes.Element(0));
+        EXPECT_EQ(set.NumberOfFaces(), 1u);
+        if (!shared) {
+            shared = set.Impl();
+        }
+        EXPECT_EQ(set.Impl(), shared);
+    }
+}

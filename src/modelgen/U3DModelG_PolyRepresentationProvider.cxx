@@ -147,6 +147,15 @@ U3DModelG_PolyRepresentationProvider::~U3DModelG_PolyRepresentationProvider() = 
 void U3DModelG_PolyRepresentationProvider::Feed(ModelData_PolyRepresentation& representation,
                                                 Base_ProgressStatus& status) const
 {
+    const std::lock_guard<std::mutex> guard(builtLock);
+    if (!built) {
+        built = Build(status);
+    }
+    representation.Add(*built);
+}
+
+ModelData_IndexedTriangleSet U3DModelG_PolyRepresentationProvider::Build(Base_ProgressStatus& status) const
+{
     const float scale = static_cast<float>(lengthScale);
     ModelData_IndexedTriangleSet set;
     const boost::intrusive_ptr<U3DSchema_CLODBaseMeshContinuation> mesh = baseMesh;
@@ -154,7 +163,7 @@ void U3DModelG_PolyRepresentationProvider::Feed(ModelData_PolyRepresentation& re
         AddGeometry(set, *mesh->data, scale, status);
         AddColors(set, *mesh->data, status);
     }
-    representation.Add(set);
+    return set;
 }
 
 } // namespace internal

@@ -3,9 +3,13 @@
 
 #include <U3DSchema_CLODBaseMeshContinuation.hxx>
 
+#include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_PolyRepresentationImpl.hxx>
 
 #include <boost/intrusive_ptr.hpp>
+
+#include <mutex>
+#include <optional>
 
 namespace quelt {
 
@@ -17,6 +21,10 @@ namespace internal {
 // Builds a part's triangle set from its CLOD base mesh when the core first asks for the part's shapes.
 // It holds the base mesh, so the mesh outlives the reader and its decoded model for as long as the
 // representation keeps the provider.
+//
+// The parts of every model node that shows one mesh share one provider, and it builds the triangle set
+// once: each representation it feeds gets that same set, so a mesh shown by many nodes costs its memory
+// once. The set is kept while the provider lives, that is until the last representation was fed.
 class U3DModelG_PolyRepresentationProvider : public ModelData_PolyRepresentationImpl::Provider
 {
 public:
@@ -34,8 +42,13 @@ public:
     double LengthScale() const noexcept { return lengthScale; }
 
 private:
+    ModelData_IndexedTriangleSet Build(Base_ProgressStatus& status) const;
+
     boost::intrusive_ptr<U3DSchema_CLODBaseMeshContinuation> baseMesh;
     double lengthScale;
+    // The set built by the first Feed; the core may feed representations from several threads.
+    mutable std::mutex builtLock;
+    mutable std::optional<ModelData_IndexedTriangleSet> built;
 };
 
 } // namespace internal

@@ -75,7 +75,7 @@ void U3DModelG_ProductStructureConverter::Convert(U3DSchema_ModelNode& node, con
             node.resource ? U3DModelG_Helper::GetFromVariant(node.resource->baseMesh) : nullptr;
         if (baseMesh) {
             ModelData_PolyRepresentation representation;
-            representation.AddProvider(std::make_shared<U3DModelG_PolyRepresentationProvider>(baseMesh, lengthScale));
+            representation.AddProvider(ProviderFor(baseMesh));
             part.AddRepresentation(representation);
         }
         found = parts.emplace(&node, part).first;
@@ -86,6 +86,17 @@ void U3DModelG_ProductStructureConverter::Convert(U3DSchema_ModelNode& node, con
         part.SetAppearance(appearance);
     }
     LinkToParents(node, part, parent);
+}
+
+std::shared_ptr<U3DModelG_PolyRepresentationProvider> U3DModelG_ProductStructureConverter::ProviderFor(
+    const boost::intrusive_ptr<U3DSchema_CLODBaseMeshContinuation>& baseMesh)
+{
+    auto found = providers.find(baseMesh.get());
+    if (found == providers.end()) {
+        found = providers.emplace(baseMesh.get(), std::make_shared<U3DModelG_PolyRepresentationProvider>(baseMesh, lengthScale))
+                    .first;
+    }
+    return found->second;
 }
 
 void U3DModelG_ProductStructureConverter::LinkToParents(const U3DSchema_Node& node,

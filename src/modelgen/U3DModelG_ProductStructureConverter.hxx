@@ -1,6 +1,7 @@
 #ifndef QUELTU3D_U3DMODELG_PRODUCTSTRUCTURECONVERTER_HXX
 #define QUELTU3D_U3DMODELG_PRODUCTSTRUCTURECONVERTER_HXX
 
+#include <U3DSchema_CLODBaseMeshContinuation.hxx>
 #include <U3DSchema_GroupNode.hxx>
 #include <U3DSchema_MaterialResource.hxx>
 #include <U3DSchema_ModelNode.hxx>
@@ -18,6 +19,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include <cstddef>
+#include <memory>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -26,6 +28,8 @@
 
 namespace quelt {
 namespace internal {
+
+class U3DModelG_PolyRepresentationProvider;
 
 // Makes the core objects of a node hierarchy: an assembly per group node, a part per model node, and an
 // instance per placement of a node under one of its parents. It is handed nodes by the walk of
@@ -77,6 +81,9 @@ private:
     std::optional<ModelData_Transformation> PlacementTransformation(const U3DSchema_Node& node,
                                                                     std::size_t entry) const;
     ModelData_Appearance MakeAppearance(const U3DSchema_ModelNode& node);
+    // The one provider of every part whose model node shows the base mesh.
+    std::shared_ptr<U3DModelG_PolyRepresentationProvider> ProviderFor(
+        const boost::intrusive_ptr<U3DSchema_CLODBaseMeshContinuation>& baseMesh);
 
     // Declared in reverse order of release: the model goes first, then the cache and the maps.
     Map<const U3DSchema_GroupNode*, ModelData_Assembly> assemblies;
@@ -86,6 +93,7 @@ private:
     double lengthScale;
     // The next parent position to look at, per node and parent.
     PlacementMap nextPosition;
+    Map<const U3DSchema_CLODBaseMeshContinuation*, std::shared_ptr<U3DModelG_PolyRepresentationProvider>> providers;
 };
 
 } // namespace internal
