@@ -305,16 +305,29 @@ void RunExport(benchmark::State& state, const ModelData_Model& model, const char
 {
     const Base_UTF16String path(fileName);
     std::size_t peakOverModel = 0;
+    double transferSeconds = 0.0;
+    double writeSeconds = 0.0;
     for (auto _ : state) {
         peakBytes = liveBytes.load();
         const std::size_t before = liveBytes.load();
         U3D_Writer writer;
-        if (!writer.Transfer(model, ModelData_SceneGraphElementFilter()) || !writer.WriteFile(path)) {
-            state.SkipWithError("export failed");
+        const auto start = std::chrono::steady_clock::now();
+        if (!writer.Transfer(model, ModelData_SceneGraphElementFilter())) {
+            state.SkipWithError("Transfer failed");
             break;
         }
+        const auto transferred = std::chrono::steady_clock::now();
+        transferSeconds += SecondsSince(start);
+        if (!writer.WriteFile(path)) {
+            state.SkipWithError("WriteFile failed");
+            break;
+        }
+        writeSeconds += SecondsSince(transferred);
         peakOverModel = std::max(peakOverModel, peakBytes.load() - before);
     }
+    const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["transfer_s"] = transferSeconds / iterations;
+    state.counters["write_s"] = writeSeconds / iterations;
     std::FILE* file = std::fopen(path.ToUTF8().c_str(), "rb");
     if (file) {
         std::fseek(file, 0, SEEK_END);
