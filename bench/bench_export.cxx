@@ -14,12 +14,17 @@
 #include <ModelData_Part.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_SceneGraphElementFilter.hxx>
+#include <ModelData_Transformation.hxx>
+
+#include <gp_Trsf.hxx>
+#include <gp_Vec.hxx>
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -240,6 +245,116 @@ void BM_ExportManyParts(benchmark::State& state)
 }
 
 BENCHMARK(BM_ExportManyParts)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+
+// A triangle part placed through `levels` levels of shared subassemblies, each holding two placed
+// instances of the level below: 2^levels occurrences of one part. The file needs one mesh however
+// many occurrences there are; the node tree keeps one node per occurrence.
+ModelData_Model MakeSharedSubassemblyModel(int levels)
+{
+    const ModelData_Point points[3] = {{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}};
+    const int indices[3] = {0, 1, 2};
+    ModelData_IndexedTriangleSet triangle;
+    triangle.AddCoordinates(points, 3, indices, 3);
+    ModelData_PolyRepresentation representation;
+    representation.Add(triangle);
+    ModelData_Part part(Base_UTF16String("Leaf"));
+    part.AddRepresentation(representation);
+
+    ModelData_SceneGraphElement below = part;
+    for (int level = 1; level <= levels; ++level) {
+        ModelData_Assembly assembly(Base_UTF16String("Level" + std::to_string(level)));
+        for (int copy = 0; copy < 2; ++copy) {
+            gp_Trsf shift;
+            shift.SetTranslation(gp_Vec(copy * double(1 << level), 0.0, 0.0));
+            assembly.AddInstance(ModelData_Instance(below, ModelData_Transformation(shift)));
+        }
+        below = assembly;
+    }
+    ModelData_Model model(Base_UTF16String("Bench"));
+    model.AddRoot(below);
+    return model;
+}
+
+// A chain of `levels` nested assemblies around one triangle part: the cost per level of depth.
+ModelData_Model MakeChainModel(int levels)
+{
+    const ModelData_Point points[3] = {{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}};
+    const int indices[3] = {0, 1, 2};
+    ModelData_IndexedTriangleSet triangle;
+    triangle.AddCoordinates(points, 3, indices, 3);
+    ModelData_PolyRepresentation representation;
+    representation.Add(triangle);
+    ModelData_Part part(Base_UTF16String("Tip"));
+    part.AddRepresentation(representation);
+
+    ModelData_SceneGraphElement below = part;
+    for (int level = levels; level >= 1; --level) {
+        ModelData_Assembly assembly(Base_UTF16String("Link" + std::to_string(level)));
+        assembly.AddInstance(ModelData_Instance(below));
+        below = assembly;
+    }
+    ModelData_Model model(Base_UTF16String("Bench"));
+    model.AddRoot(below);
+    return model;
+}
+
+// Transfer and WriteFile of the model, with the file size and the peak of live heap bytes over the
+// model's own (taken in every repetition: the counter follows every block).
+void RunExport(benchmark::State& state, const ModelData_Model& model, const char* fileName)
+{
+    const Base_UTF16String path(fileName);
+    std::size_t peakOverModel = 0;
+    double transferSeconds = 0.0;
+    double writeSeconds = 0.0;
+    for (auto _ : state) {
+        peakBytes = liveBytes.load();
+        const std::size_t before = liveBytes.load();
+        U3D_Writer writer;
+        const auto start = std::chrono::steady_clock::now();
+        if (!writer.Transfer(model, ModelData_SceneGraphElementFilter())) {
+            state.SkipWithError("Transfer failed");
+            break;
+        }
+        const auto transferred = std::chrono::steady_clock::now();
+        transferSeconds += SecondsSince(start);
+        if (!writer.WriteFile(path)) {
+            state.SkipWithError("WriteFile failed");
+            break;
+        }
+        writeSeconds += SecondsSince(transferred);
+        peakOverModel = std::max(peakOverModel, peakBytes.load() - before);
+    }
+    const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["transfer_s"] = transferSeconds / iterations;
+    state.counters["write_s"] = writeSeconds / iterations;
+    std::FILE* file = std::fopen(path.ToUTF8().c_str(), "rb");
+    if (file) {
+        std::fseek(file, 0, SEEK_END);
+        state.counters["file_MB"] = std::ftell(file) / 1048576.0;
+        std::fclose(file);
+    }
+    state.counters["export_peak_MB"] = peakOverModel / 1048576.0;
+    std::remove(path.ToUTF8().c_str());
+}
+
+void BM_ExportSharedSubassemblies(benchmark::State& state)
+{
+    const ModelData_Model model = MakeSharedSubassemblyModel(static_cast<int>(state.range(0)));
+    RunExport(state, model, "bench_export_shared.u3d");
+    state.counters["occurrences"] = static_cast<double>(1 << state.range(0));
+}
+
+BENCHMARK(BM_ExportSharedSubassemblies)->Arg(12)->Arg(18)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ExportChain(benchmark::State& state)
+{
+    const ModelData_Model model = MakeChainModel(static_cast<int>(state.range(0)));
+    RunExport(state, model, "bench_export_chain.u3d");
+    state.counters["levels"] = static_cast<double>(state.range(0));
+}
+
+BENCHMARK(BM_ExportChain)->Arg(1000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include <ModelData_Instance.hxx>
 
 #include <IFXCoreServices.hxx>
+#include <IFXResourceClient.hxx>
 
 #include <gtest/gtest.h>
 
@@ -71,11 +72,18 @@ TEST_F(ExportSceneGraph, UnnamedPlacementsOfAPartGetNumberedInstanceNodes)
     EXPECT_EQ(Children(""), Names{"A"});
     EXPECT_EQ(Children("A"), (Names{"P_Instance__UID_0", "P_Instance__UID_1"}));
     EXPECT_EQ(Children("P_Instance__UID_0"), Names{"P"});
-    // Every occurrence is converted again, under a name of its own.
+    // Every occurrence gets nodes of its own names, but both draw on the one resource compiled first.
     EXPECT_EQ(Children("P_Instance__UID_1"), Names{"P_UID_1"});
+    EXPECT_EQ(Children("P"), Names{"TriangleSet__UID_0"});
+    EXPECT_EQ(Children("P_UID_1"), Names{"TriangleSet__UID_1"});
     EXPECT_EQ(Matrix("P_Instance__UID_0")[12], 1.0f);
     EXPECT_EQ(Matrix("P_Instance__UID_1")[13], 2.0f);
-    EXPECT_EQ(Palette(*scene, IFX_PALETTE_MODEL_RESOURCE)->GetCount(), 3u);
+    EXPECT_EQ(Palette(*scene, IFX_PALETTE_MODEL_RESOURCE)->GetCount(), 2u);
+    for (const char* model : {"TriangleSet__UID_0", "TriangleSet__UID_1"}) {
+        const auto client = U3DBase_QueryInterface<IFXResourceClient>(NodeNamed(*scene, model), IID_IFXResourceClient);
+        ASSERT_TRUE(client) << model;
+        EXPECT_EQ(client->GetResourceIndex(), 1u) << model;
+    }
 }
 
 TEST_F(ExportSceneGraph, InstancesWithAndWithoutNamesAndTransformations)

@@ -1,5 +1,6 @@
 #include <U3D_WriterImpl.hxx>
 
+#include <U3DBase_FileReplacement.hxx>
 #include <U3DBase_FormatIdentifiers.hxx>
 #include <U3DBase_IFXRef.hxx>
 #include <U3DBase_WModel.hxx>
@@ -68,6 +69,12 @@ bool U3D_WriterImpl::WriteFile(const Base_UTF16String& path)
     if (!outputModel) {
         return false;
     }
+    // The file is written beside the target and takes its name only once complete: a failure leaves
+    // neither a partial file nor a damaged earlier one.
+    U3DBase_FileReplacement replacement;
+    if (!replacement.Begin(path)) {
+        return false;
+    }
     U3DBase_IFXRef<IFXWriteManager> writeManager;
     U3DBase_IFXRef<IFXWriteBuffer> writeBuffer;
     U3DBase_IFXRef<IFXStdio> file;
@@ -85,7 +92,7 @@ bool U3D_WriterImpl::WriteFile(const Base_UTF16String& path)
         result = writeBuffer->QueryInterface(IID_IFXStdio, file.Out());
     }
     if (IFXSucceeded(result)) {
-        const IFXString filePath = ToIFXString(path);
+        const IFXString filePath = ToIFXString(replacement.TemporaryPath());
         result = file->Open(filePath.Raw());
     }
     if (IFXSucceeded(result)) {
@@ -97,8 +104,11 @@ bool U3D_WriterImpl::WriteFile(const Base_UTF16String& path)
     if (IFXSucceeded(result)) {
         result = file->Close();
     }
+    if (IFXSucceeded(result) && !replacement.Commit()) {
+        result = IFX_E_FILE_CLOSE;
+    }
     // The holders give back the file interface, the write buffer (which closes a file left open) and
-    // the write manager, in that order.
+    // the write manager, in that order; then an uncommitted temporary file goes.
     file.Reset();
     writeBuffer.Reset();
     writeManager.Reset();

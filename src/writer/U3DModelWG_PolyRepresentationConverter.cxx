@@ -20,6 +20,7 @@
 #include <IFXResourceClient.hxx>
 #include <IFXSceneGraph.hxx>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace quelt {
@@ -46,6 +47,12 @@ std::uint32_t EnterResource(IFXSceneGraph* sceneGraph, const IFXString& name, IF
     return entryId;
 }
 
+Base_UTF16String TriangleSetName(const ModelData_IndexedTriangleSet& triangleSet,
+                                 U3DModelWG_UniqueNameGenerator& nameGenerator)
+{
+    return Base_UTF16String("TriangleSet_") + nameGenerator.UniqueName(triangleSet);
+}
+
 // A model node under the name, bound to the scene graph and owned by the node palette, drawing on the
 // resource entry and attached to the group node.
 void AddModelNode(IFXSceneGraph* sceneGraph, IFXNode* groupNode, const Base_UTF16String& name,
@@ -67,31 +74,50 @@ void AddModelNode(IFXSceneGraph* sceneGraph, IFXNode* groupNode, const Base_UTF1
     U3DModelWG_ThrowOnOutOfMemory(model->AddParent(groupNode));
 }
 
-// One triangle set as a compiled resource and the model node that shows it. A set that gives no mesh
-// or whose compilation gives no resource leaves nothing behind.
-void ConvertTriangleSet(const ModelData_IndexedTriangleSet& triangleSet, IFXNode* groupNode,
-                        U3DModelWG_UniqueNameGenerator& nameGenerator, IFXSceneGraph* sceneGraph,
-                        IFXAuthorGeomCompiler& compiler, const IFXAuthorGeomCompileParams& parameters,
-                        const std::shared_ptr<IFXVector4>& partColor)
+// One triangle set as a compiled resource and the model node that shows it; the resource's entry in
+// palette 1. A set that gives no mesh or whose compilation gives no resource leaves nothing behind
+// (entry 0).
+std::uint32_t ConvertTriangleSet(const ModelData_IndexedTriangleSet& triangleSet, IFXNode* groupNode,
+                                 U3DModelWG_UniqueNameGenerator& nameGenerator, IFXSceneGraph* sceneGraph,
+                                 IFXAuthorGeomCompiler& compiler, const IFXAuthorGeomCompileParams& parameters,
+                                 const std::shared_ptr<IFXVector4>& partColor)
 {
     const std::shared_ptr<IFXVector4> ownColor = ToIFXColor(triangleSet.Appearance());
     const U3DModelWG_AuthorMeshPtr mesh = U3DModelWG_ITSConverter::Convert(triangleSet, ownColor ? ownColor : partColor);
     if (!mesh) {
-        return;
+        return 0;
     }
-    const Base_UTF16String name = Base_UTF16String("TriangleSet_") + nameGenerator.UniqueName(triangleSet);
+    const Base_UTF16String name = TriangleSetName(triangleSet, nameGenerator);
     const IFXString resourceName = ToIFXString(name);
 
     U3DBase_IFXRef<IFXAuthorCLODResource> resource;
     U3DModelWG_ThrowOnOutOfMemory(compiler.Compile(resourceName, mesh.get(), resource.Slot(), 0, &parameters));
     if (!resource) {
-        return;
+        return 0;
     }
     const std::uint32_t entryId = EnterResource(sceneGraph, resourceName, resource.Get());
     if (entryId == 0) {
-        return;
+        return 0;
     }
     AddModelNode(sceneGraph, groupNode, name, entryId);
+    return entryId;
+}
+
+bool IsTriangleSet(const ModelData_PolyShape& shape)
+{
+    return shape.TypeId() == ModelData_IndexedTriangleSet::GetTypeId();
+}
+
+// The shapes of a representation that can be converted into that scene graph, or null for a null or
+// empty representation or no scene graph.
+const ModelData_PolyShapeList* NonEmptyShapes(const ModelData_PolyRepresentation& representation,
+                                              IFXSceneGraph* sceneGraph)
+{
+    if (representation.IsNull() || !sceneGraph) {
+        return nullptr;
+    }
+    const ModelData_PolyShapeList& shapes = representation.Get();
+    return shapes.IsEmpty() ? nullptr : &shapes;
 }
 
 } // namespace
@@ -109,16 +135,23 @@ IFXNode* U3DModelWG_PolyRepresentationConverter::Convert(const ModelData_PolyRep
                                                          IFXSceneGraph* sceneGraph,
                                                          const std::shared_ptr<IFXVector4>& partColor)
 {
-    if (representation.IsNull() || !sceneGraph) {
-        return nullptr;
-    }
-    const ModelData_PolyShapeList& shapes = representation.Get();
-    if (shapes.IsEmpty()) {
-        return nullptr;
-    }
-    IFXNode* groupNode = CreateIFXGroupNode(sceneGraph, nodeName);
+    return Convert(representation, nodeName, nameGenerator, sceneGraph, partColor, nullptr);
+}
+
+IFXNode* U3DModelWG_PolyRepresentationConverter::Convert(const ModelData_PolyRepresentation& representation,
+                                                         const Base_UTF16String& nodeName,
+                                                         U3DModelWG_UniqueNameGenerator& nameGenerator,
+                                                         IFXSceneGraph* sceneGraph,
+                                                         const std::shared_ptr<IFXVector4>& partColor,
+                                                         U3DModelWG_MeshResourceCache::Entries* compiled)
+{
+    const ModelData_PolyShapeList* shapes = NonEmptyShapes(representation, sceneGraph);
+    IFXNode* groupNode = shapes ? CreateIFXGroupNode(sceneGraph, nodeName) : nullptr;
     if (!groupNode) {
         return nullptr;
+    }
+    if (compiled) {
+        compiled->assign(shapes->Size(), 0);
     }
 
     U3DBase_IFXRef<IFXAuthorGeomCompiler> compiler;
@@ -131,13 +164,40 @@ IFXNode* U3DModelWG_PolyRepresentationConverter::Convert(const ModelData_PolyRep
     compiler->SetSceneGraph(sceneGraph);
     const IFXAuthorGeomCompileParams parameters = CompileParameters();
 
-    for (std::size_t i = 0; i < shapes.Size(); ++i) {
-        const ModelData_PolyShape& shape = shapes.Element(i);
-        if (shape.TypeId() != ModelData_IndexedTriangleSet::GetTypeId()) {
+    for (std::size_t i = 0; i < shapes->Size(); ++i) {
+        const ModelData_PolyShape& shape = shapes->Element(i);
+        if (!IsTriangleSet(shape)) {
             continue;
         }
-        ConvertTriangleSet(ModelData_IndexedTriangleSet::Cast(shape), groupNode, nameGenerator, sceneGraph,
-                           *compiler.Get(), parameters, partColor);
+        const std::uint32_t entryId = ConvertTriangleSet(ModelData_IndexedTriangleSet::Cast(shape), groupNode,
+                                                         nameGenerator, sceneGraph, *compiler.Get(), parameters,
+                                                         partColor);
+        if (compiled) {
+            (*compiled)[i] = entryId;
+        }
+    }
+    return groupNode;
+}
+
+IFXNode* U3DModelWG_PolyRepresentationConverter::Place(const ModelData_PolyRepresentation& representation,
+                                                       const Base_UTF16String& nodeName,
+                                                       U3DModelWG_UniqueNameGenerator& nameGenerator,
+                                                       IFXSceneGraph* sceneGraph,
+                                                       const U3DModelWG_MeshResourceCache::Entries& compiled)
+{
+    const ModelData_PolyShapeList* shapes = NonEmptyShapes(representation, sceneGraph);
+    IFXNode* groupNode = shapes ? CreateIFXGroupNode(sceneGraph, nodeName) : nullptr;
+    if (!groupNode) {
+        return nullptr;
+    }
+    const std::size_t count = std::min<std::size_t>(shapes->Size(), compiled.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const ModelData_PolyShape& shape = shapes->Element(i);
+        if (compiled[i] == 0 || !IsTriangleSet(shape)) {
+            continue;
+        }
+        const Base_UTF16String name = TriangleSetName(ModelData_IndexedTriangleSet::Cast(shape), nameGenerator);
+        AddModelNode(sceneGraph, groupNode, name, compiled[i]);
     }
     return groupNode;
 }

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DMODELWG_POLYREPRESENTATIONCONVERTER_HXX
 #define QUELTU3D_U3DMODELWG_POLYREPRESENTATIONCONVERTER_HXX
 
+#include <U3DModelWG_MeshResourceCache.hxx>
+
 #include <Base_UTF16String.hxx>
 
 #include <IFXAuthorGeomCompileParams.hxx>
@@ -20,8 +22,8 @@ namespace internal {
 class U3DModelWG_UniqueNameGenerator;
 
 // Turns the polygonal representation of one part occurrence into scene content: a group node for the
-// part and under it one model node per triangle set, each drawing on its own compiled CLOD mesh
-// resource.
+// part and under it one model node per triangle set, each drawing on a compiled CLOD mesh resource
+// (compiled by Convert, or shared with an earlier occurrence through Place).
 class U3DModelWG_PolyRepresentationConverter
 {
 public:
@@ -33,6 +35,20 @@ public:
     static IFXNode* Convert(const ModelData_PolyRepresentation& representation, const Base_UTF16String& nodeName,
                             U3DModelWG_UniqueNameGenerator& nameGenerator, IFXSceneGraph* sceneGraph,
                             const std::shared_ptr<IFXVector4>& partColor);
+
+    // The same, and when `compiled` is given it receives the resource entry of every shape, for
+    // Place to reuse (0 for a shape that gave none).
+    static IFXNode* Convert(const ModelData_PolyRepresentation& representation, const Base_UTF16String& nodeName,
+                            U3DModelWG_UniqueNameGenerator& nameGenerator, IFXSceneGraph* sceneGraph,
+                            const std::shared_ptr<IFXVector4>& partColor,
+                            U3DModelWG_MeshResourceCache::Entries* compiled);
+
+    // A further occurrence of a representation converted before into the same scene: a group node
+    // of the name and one model node per triangle set that gave a resource, named as Convert names
+    // it and drawing on the entry that Convert recorded. Nothing is compiled.
+    static IFXNode* Place(const ModelData_PolyRepresentation& representation, const Base_UTF16String& nodeName,
+                          U3DModelWG_UniqueNameGenerator& nameGenerator, IFXSceneGraph* sceneGraph,
+                          const U3DModelWG_MeshResourceCache::Entries& compiled);
 
     // The block every compilation of an export takes: the library's defaults with progressive (CLOD)
     // generation switched off.

@@ -106,8 +106,19 @@ IFXNode* U3DModelWG_SceneGraphConverter::Map(const ModelData_Part& part)
     const U3D_WriterParametersImpl defaults;
     const ModelData_PolyRepresentation representation =
         part.PartImpl()->Representation(defaults.RepresentationSelector().get());
-    IFXNode* node = U3DModelWG_PolyRepresentationConverter::Convert(
-        representation, nameGenerator.UniqueName(part), nameGenerator, outputModel->SceneGraph(), partColor);
+    const Base_UTF16String name = nameGenerator.UniqueName(part);
+    IFXSceneGraph* sceneGraph = outputModel->SceneGraph();
+    IFXNode* node = nullptr;
+    if (const U3DModelWG_MeshResourceCache::Entries* compiled = meshResources.Find(part, partColor)) {
+        node = U3DModelWG_PolyRepresentationConverter::Place(representation, name, nameGenerator, sceneGraph, *compiled);
+    } else {
+        U3DModelWG_MeshResourceCache::Entries entries;
+        node = U3DModelWG_PolyRepresentationConverter::Convert(representation, name, nameGenerator, sceneGraph,
+                                                               partColor, &entries);
+        if (node) {
+            meshResources.Insert(part, partColor, std::move(entries));
+        }
+    }
     SetParentMatrix(node, IFXMatrix4x4());
     return node;
 }

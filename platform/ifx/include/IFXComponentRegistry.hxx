@@ -8,8 +8,7 @@
 
 // The process-wide registry of the layer's built-in components. It is started and stopped with
 // a count: the first Start builds the table, each further Start adds one, each Stop takes one and
-// the last destroys the table. The count is a plain counter: scenes are created and destroyed by
-// one thread at a time.
+// the last destroys the table. All three operations may be called from several threads at once.
 class IFXComponentRegistry
 {
 public:

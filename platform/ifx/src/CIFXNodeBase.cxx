@@ -3,11 +3,13 @@
 #include <IFXIdentifiers.hxx>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <new>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -48,23 +50,34 @@ IFXResult CIFXNodeBase::QueryNodeInterface(const IFXGUID& interfaceId, void** ou
     return IFX_E_UNSUPPORTED;
 }
 
+namespace {
+
+// Each ancestor walk takes a fresh mark, so that no walk has to clear the marks of the one before.
+std::atomic<std::uint64_t> lastWalkMark{0};
+
+} // namespace
+
 bool CIFXNodeBase::IsAncestorOrSelf(const CIFXNodeBase* candidate) const
 {
-    // Walks up from this node; the hierarchy is acyclic, the visited set keeps shared ancestors
-    // from being walked twice.
-    IFXArray<const CIFXNodeBase*> pending{this};
-    IFXPointerSet<const CIFXNodeBase*> visited;
+    // Walks up from this node; the hierarchy is acyclic, the marks keep shared ancestors from being
+    // walked twice. The stack of the walk is kept per thread and reused, so that a walk allocates
+    // only when it goes deeper than every walk before it on that thread.
+    thread_local std::vector<const CIFXNodeBase*> pending;
+    const std::uint64_t mark = lastWalkMark.fetch_add(1, std::memory_order_relaxed) + 1;
+    pending.clear();
+    pending.push_back(this);
+    walkMark = mark;
     while (!pending.empty()) {
         const CIFXNodeBase* node = pending.back();
         pending.pop_back();
         if (node == candidate) {
             return true;
         }
-        if (!visited.insert(node).second) {
-            continue;
-        }
         for (const ParentLink& link : node->parents) {
-            pending.push_back(link.node);
+            if (link.node->walkMark != mark) {
+                link.node->walkMark = mark;
+                pending.push_back(link.node);
+            }
         }
     }
     return false;
@@ -80,7 +93,9 @@ IFXResult CIFXNodeBase::AddParent(IFXNode* parent)
         return IFX_E_INVALID_ARGUMENT;
     }
     try {
-        if (parentNode->IsAncestorOrSelf(this)) {
+        // Only a node that has children can close a loop: the new parent would have to lie below it.
+        // Nodes are mostly attached before anything is attached to them, and then nothing is walked.
+        if ((parentNode == this || !children.empty()) && parentNode->IsAncestorOrSelf(this)) {
             return IFX_E_CYCLE;
         }
         IFXReserveOneMore(parents);

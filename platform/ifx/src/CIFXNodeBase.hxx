@@ -4,6 +4,8 @@
 #include <IFXAllocator.hxx>
 #include <IFXNode.hxx>
 
+#include <cstdint>
+
 #include "CIFXComponentBase.hxx"
 #include "CIFXMarkerImpl.hxx"
 
@@ -39,6 +41,7 @@ private:
     IFXArray<ParentLink> parents;
     IFXArray<CIFXNodeBase*> children;
     IFXMatrix4x4 nextParentMatrix; // the matrix for the parent attached next
+    mutable std::uint64_t walkMark = 0; // the last ancestor walk that reached this node
 };
 
 #endif

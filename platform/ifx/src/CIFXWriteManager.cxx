@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <new>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -28,8 +27,6 @@ using Name = CIFXU3DBlockWriter::Name;
 template <typename Key, typename Value>
 using IFXHashMap = std::unordered_map<Key, Value, std::hash<Key>, std::equal_to<Key>,
                                       IFXAllocator<std::pair<const Key, Value>>>;
-template <typename Key>
-using IFXHashSet = std::unordered_set<Key, std::hash<Key>, std::equal_to<Key>, IFXAllocator<Key>>;
 
 constexpr std::size_t MaxNameBytes = 0xFFFF;
 constexpr std::uint32_t DeclarationPriority = 0;
@@ -85,31 +82,49 @@ bool IsMarked(IFXUnknown* object)
 // after its first entry.
 struct NodeTable
 {
-    IFXHashMap<IFXUnknown*, Name> names;
+    struct Node
+    {
+        Name name;
+        bool marked = false;
+        bool placed = false; // already in the order of ParentsFirst
+    };
+
+    IFXHashMap<IFXUnknown*, std::size_t> indexOf; // into `nodes`
+    IFXArray<Node> nodes;
     IFXArray<IFXNode*> marked; // not counted: the palette keeps them alive while writing
+
+    // The node's entry, or null for a node outside the palette.
+    Node* Find(IFXUnknown* node)
+    {
+        const auto found = indexOf.find(node);
+        return found == indexOf.end() ? nullptr : &nodes[found->second];
+    }
 };
 
 IFXResult CollectNodes(IFXPalette& palette, NodeTable& table)
 {
     const std::uint32_t count = palette.GetCount();
+    table.indexOf.reserve(count);
+    table.nodes.reserve(count);
     for (std::uint32_t id = 0; id < count; ++id) {
         Held<IFXNode> node;
         if (IFXFailed(palette.GetEntryObjectAs(id, IID_IFXNode, node.ReceiveVoid()))) {
             continue;
         }
         IFXUnknown* identity = node.Get();
-        if (table.names.count(identity)) {
+        if (!table.indexOf.emplace(identity, table.nodes.size()).second) {
             continue;
         }
-        Name name;
+        table.nodes.emplace_back();
+        NodeTable::Node& entry = table.nodes.back();
         if (id != 0) {
-            const IFXResult result = EntryFileName(palette, id, name);
+            const IFXResult result = EntryFileName(palette, id, entry.name);
             if (IFXFailed(result)) {
                 return result;
             }
         }
-        table.names.emplace(identity, std::move(name));
         if (id != 0 && IsMarked(identity)) {
+            entry.marked = true;
             table.marked.push_back(node.Get());
         }
     }
@@ -118,36 +133,35 @@ IFXResult CollectNodes(IFXPalette& palette, NodeTable& table)
 
 // Orders the marked nodes so that every parent that is written comes before its children,
 // keeping entry order otherwise (depth-first over the parents, without recursion).
-IFXArray<IFXNode*> ParentsFirst(const IFXArray<IFXNode*>& nodes)
+IFXArray<IFXNode*> ParentsFirst(NodeTable& table)
 {
-    IFXHashSet<IFXUnknown*> toWrite(nodes.begin(), nodes.end());
-    IFXHashSet<IFXUnknown*> placed;
     IFXArray<IFXNode*> order;
-    order.reserve(nodes.size());
+    order.reserve(table.marked.size());
     struct Frame
     {
         IFXNode* node;
         std::uint32_t nextParent;
     };
     IFXArray<Frame> stack;
-    for (IFXNode* start : nodes) {
-        if (placed.count(start)) {
+    for (IFXNode* start : table.marked) {
+        NodeTable::Node* startEntry = table.Find(start);
+        if (startEntry->placed) {
             continue;
         }
+        startEntry->placed = true; // hierarchy links are acyclic
         stack.push_back(Frame{start, 0});
         while (!stack.empty()) {
             Frame& frame = stack.back();
             if (frame.nextParent < frame.node->GetNumberOfParents()) {
                 Held<IFXNode> parent;
                 frame.node->GetParent(frame.nextParent++, parent.Receive());
-                IFXUnknown* identity = parent.Get();
-                if (parent && toWrite.count(identity) && !placed.count(identity)) {
-                    placed.insert(identity); // hierarchy links are acyclic
+                NodeTable::Node* entry = parent ? table.Find(parent.Get()) : nullptr;
+                if (entry && entry->marked && !entry->placed) {
+                    entry->placed = true;
                     stack.push_back(Frame{parent.Get(), 0});
                 }
                 continue;
             }
-            placed.insert(frame.node);
             order.push_back(frame.node);
             stack.pop_back();
         }
@@ -155,10 +169,10 @@ IFXArray<IFXNode*> ParentsFirst(const IFXArray<IFXNode*>& nodes)
     return order;
 }
 
-IFXResult DescribeNode(IFXNode* node, const NodeTable& table, IFXPalette& resources,
+IFXResult DescribeNode(IFXNode* node, NodeTable& table, IFXPalette& resources,
                        CIFXU3DBlockWriter::NodeRecord& record)
 {
-    record.name = table.names.at(node);
+    record.name = table.Find(node)->name;
     const std::uint32_t parentCount = node->GetNumberOfParents();
     for (std::uint32_t i = 0; i < parentCount; ++i) {
         Held<IFXNode> parent;
@@ -166,11 +180,11 @@ IFXResult DescribeNode(IFXNode* node, const NodeTable& table, IFXPalette& resour
         if (IFXFailed(result)) {
             return result;
         }
-        const auto found = table.names.find(parent.Get());
-        if (found == table.names.end()) {
+        const NodeTable::Node* found = table.Find(parent.Get());
+        if (!found) {
             return IFX_E_UNRESOLVED_REFERENCE;
         }
-        CIFXU3DBlockWriter::ParentEntry entry{found->second, IFXMatrix4x4()};
+        CIFXU3DBlockWriter::ParentEntry entry{found->name, IFXMatrix4x4()};
         result = node->GetMatrix(i, entry.matrix);
         if (IFXFailed(result)) {
             return result;
@@ -222,7 +236,7 @@ IFXResult LayOutNodes(IFXSceneGraph& sceneGraph, FileLayout& layout)
     if (IFXFailed(result)) {
         return result;
     }
-    for (IFXNode* node : ParentsFirst(table.marked)) {
+    for (IFXNode* node : ParentsFirst(table)) {
         CIFXU3DBlockWriter::NodeRecord record;
         result = DescribeNode(node, table, *resources.Get(), record);
         if (IFXFailed(result)) {

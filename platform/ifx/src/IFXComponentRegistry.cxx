@@ -6,6 +6,7 @@
 #include "CIFXComponentFactories.hxx"
 
 #include <cstddef>
+#include <mutex>
 #include <new>
 
 namespace {
@@ -25,6 +26,10 @@ struct RegistryTable
     Registration entries[BuiltInCount];
 };
 
+// Start, Stop and the look-up of CreateComponent may come from several threads at once (scenes of
+// separate exports); the lock covers the count and the table. Factories run outside it: they are
+// plain functions that stay valid after the table is gone.
+std::mutex registryMutex;
 std::uint32_t startCount = 0;
 RegistryTable* table = nullptr;
 
@@ -32,6 +37,7 @@ RegistryTable* table = nullptr;
 
 IFXResult IFXComponentRegistry::Start()
 {
+    const std::lock_guard<std::mutex> lock(registryMutex);
     if (startCount == 0) {
         void* block = IFXAllocate(sizeof(RegistryTable));
         if (!block) {
@@ -54,6 +60,7 @@ IFXResult IFXComponentRegistry::Start()
 
 IFXResult IFXComponentRegistry::Stop()
 {
+    const std::lock_guard<std::mutex> lock(registryMutex);
     if (startCount == 0) {
         return IFX_E_NOT_INITIALIZED;
     }
@@ -67,6 +74,7 @@ IFXResult IFXComponentRegistry::Stop()
 
 std::uint32_t IFXComponentRegistry::StartCount()
 {
+    const std::lock_guard<std::mutex> lock(registryMutex);
     return startCount;
 }
 
@@ -77,13 +85,18 @@ IFXResult IFXComponentRegistry::CreateComponent(const IFXGUID& classId, const IF
         return IFX_E_INVALID_POINTER;
     }
     *out = nullptr;
-    if (!table) {
-        return IFX_E_NOT_INITIALIZED;
-    }
-    for (const Registration& entry : table->entries) {
-        if (entry.classId == classId) {
-            return entry.factory(interfaceId, out);
+    Factory factory = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(registryMutex);
+        if (!table) {
+            return IFX_E_NOT_INITIALIZED;
+        }
+        for (const Registration& entry : table->entries) {
+            if (entry.classId == classId) {
+                factory = entry.factory;
+                break;
+            }
         }
     }
-    return IFX_E_COMPONENT_NOT_FOUND;
+    return factory ? factory(interfaceId, out) : IFX_E_COMPONENT_NOT_FOUND;
 }
