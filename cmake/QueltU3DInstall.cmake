@@ -17,8 +17,7 @@ function(quelt_install_library target)
   install(TARGETS ${target} EXPORT QueltU3DTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-    INCLUDES DESTINATION ${QUELTU3D_INSTALL_INCLUDEDIR})
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   foreach(dir ${arg_HEADERS})
     install(DIRECTORY ${dir}/ DESTINATION ${QUELTU3D_INSTALL_INCLUDEDIR} FILES_MATCHING PATTERN "*.hxx")
   endforeach()
@@ -49,9 +48,10 @@ function(quelt_install_package)
   install(FILES ${PROJECT_BINARY_DIR}/QueltU3DConfig.cmake ${PROJECT_BINARY_DIR}/QueltU3DConfigVersion.cmake
     DESTINATION ${QUELTU3D_INSTALL_CMAKEDIR})
 
+  # A library comes before the libraries it needs, which were installed before it.
   set(libs "")
   foreach(target ${QUELTU3D_INSTALLED_LIBRARIES})
-    string(APPEND libs " -l${target}")
+    set(libs " -l${target}${libs}")
   endforeach()
   set(QUELTU3D_PC_LIBS "${libs}")
   set(QUELTU3D_PC_OCCT_INCLUDE_DIR "${OpenCASCADE_INCLUDE_DIR}")
