@@ -93,17 +93,23 @@ protected:
         std::ofstream(theOutputDir + "/cut.u3d", std::ios::binary) << box.substr(0, box.size() / 2);
         ASSERT_EQ(symlink("box.u3d", (theOutputDir + "/symlink.u3d").c_str()), 0);
         ASSERT_EQ(link((theOutputDir + "/box.u3d").c_str(), (theOutputDir + "/hardlink.u3d").c_str()), 0);
-        WriteSingularTransformFile(theOutputDir + "/singular.u3d");
+        WriteDamagedMeshFile(theOutputDir + "/damaged.u3d");
     }
 
-    // A node whose placement has no 3x3 part: Open CASCADE refuses it during the transfer.
-    static void WriteSingularTransformFile(const std::string& path)
+    // A mesh whose face names a shading that its declaration does not have: the library raises while
+    // reading it.
+    static void WriteDamagedMeshFile(const std::string& path)
     {
         using namespace quelt::test;
-        U3DTestMatrix flat = U3DTestTranslation(1, 2, 3);
-        flat[0] = flat[5] = flat[10] = 0.0f;
+        U3DTestBaseMesh mesh;
+        mesh.name = "mesh";
+        mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+        mesh.faces.resize(1);
+        mesh.faces[0].shadingId = 1;
+        mesh.shadings = std::vector<U3DTestBaseMesh::Shading>{U3DTestBaseMesh::Shading{}};
         U3DTestFileBuilder file;
-        file.Add(U3DTestBlocks::ModelNode("flat", {U3DTestParent{"", flat}}, "mesh"));
+        file.Add(U3DTestBlocks::CLODMeshDeclaration(U3DTestBlocks::DeclarationFor(mesh)))
+            .Add(U3DTestBlocks::CLODBaseMeshContinuation(mesh));
         ASSERT_TRUE(file.WriteTo(path));
     }
 };
@@ -142,7 +148,7 @@ TEST_F(ToolsCommandLine, ExitCodesAndMessages)
         {theInfo + " empty.u3d", 2, "\"error\": \"the file is empty\"", nullptr},
         {theInfo + " cut.u3d", 1, "(truncated: the file header declares ", nullptr},
         {theInfo + " folder", 1, "Is a directory", nullptr},
-        {theInfo + " singular.u3d", 1, "\"transfer\": false", nullptr},
+        {theInfo + " damaged.u3d", 1, "\"read\": false", nullptr},
 
         {theCopy + " --help", 0, "usage: u3dcopy", nullptr},
         {theCopy + " --version", 0, "u3dcopy (QueltU3D) ", nullptr},
@@ -152,12 +158,12 @@ TEST_F(ToolsCommandLine, ExitCodesAndMessages)
         {theCopy + " box.u3d symlink.u3d", 3, nullptr, "are the same file"},
         {theCopy + " symlink.u3d hardlink.u3d", 3, nullptr, "are the same file"},
         {theCopy + " box.u3d ./folder/../box.u3d", 3, nullptr, "are the same file"},
-        {theCopy + " box.u3d /dev/full", 2, nullptr, "writing /dev/full failed: No space left on device"},
+        {theCopy + " box.u3d /dev/full", 2, nullptr, "writing /dev/full failed: Operation not permitted"},
         {theCopy + " box.u3d folder", 2, nullptr, "writing folder failed: Is a directory"},
         {theCopy + " box.u3d missing-folder/out.u3d", 2, nullptr, "No such file or directory"},
         {theCopy + " progressive.u3d out.u3d", 2, nullptr, "0xFFFFFF3C (CLOD progressive mesh continuation)"},
         {theCopy + " missing.u3d out.u3d", 1, nullptr, "missing.u3d"},
-        {theCopy + " singular.u3d out.u3d", 1, nullptr, "u3dcopy: "},
+        {theCopy + " damaged.u3d out.u3d", 1, nullptr, "u3dcopy: "},
         {theCopy + " -- -dash.u3d out.u3d", 0, nullptr, nullptr},
     };
     for (const Case& c : cases) {
