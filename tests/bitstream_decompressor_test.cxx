@@ -315,6 +315,44 @@ TEST(U3DRM_Decompressor, PlainContextsReadPlainly)
     }
 }
 
+TEST(U3DRM_Decompressor, StaticContextForNeverWraps)
+{
+    struct Case { std::uint32_t count; std::uint32_t context; };
+    const Case cases[] = {
+        {0, 1024}, {1, 1025}, {16382, 17406}, {16383, 17407}, {20000, 17407},
+        {0xFFFFFC00, 17407}, {0xFFFFFC01, 17407}, {0xFFFFFFFF, 17407},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(U3DRM_Decompressor::StaticContextFor(c.count), c.context) << c.count;
+    }
+
+    // Counts whose 1024 + count would wrap into the dynamic contexts give plain values, also with
+    // the coder busy and the shading id's dynamic context in use.
+    for (std::uint32_t count : {0xFFFFFC01u, 0xFFFFFFFFu}) {
+        const std::uint32_t context = U3DRM_Decompressor::StaticContextFor(count);
+        IFXBitStreamEncoder encoder;
+        ASSERT_TRUE(encoder.WriteCompressedU32(U3DRM_Decompressor::ShadingIdContext, 0));
+        ASSERT_TRUE(encoder.WriteCompressedU32(1024 + 3, 1));
+        ASSERT_TRUE(encoder.WriteCompressedU32(context, 0xFFFFFC00u));
+        ASSERT_TRUE(encoder.WriteCompressedU32(U3DRM_Decompressor::ShadingIdContext, 0));
+        ASSERT_TRUE(encoder.WriteCompressedU32(context, 7));
+        const std::vector<std::uint8_t> bytes = encoder.Finish();
+        U3DRM_Decompressor decoder;
+        Load(decoder, bytes);
+        std::uint32_t value = 1;
+        decoder.ReadCompressed(value, U3DRM_Decompressor::ShadingIdContext);
+        EXPECT_EQ(value, 0u);
+        decoder.ReadCompressed(value, 1024 + 3);
+        EXPECT_EQ(value, 1u);
+        decoder.ReadCompressed(value, context);
+        EXPECT_EQ(value, 0xFFFFFC00u);
+        decoder.ReadCompressed(value, U3DRM_Decompressor::ShadingIdContext);
+        EXPECT_EQ(value, 0u);
+        decoder.ReadCompressed(value, context);
+        EXPECT_EQ(value, 7u);
+    }
+}
+
 TEST(U3DRM_Decompressor, MalformedDataStaysWithinEveryContext)
 {
     for (unsigned seed = 0; seed < 50; ++seed) {

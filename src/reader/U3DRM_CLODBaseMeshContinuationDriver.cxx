@@ -20,11 +20,11 @@ namespace {
 struct CornerContexts
 {
     explicit CornerContexts(const U3DSchema_BaseMeshDescription& description)
-        : position(U3DRM_Decompressor::StaticContextBase + description.positionCount),
-          normal(U3DRM_Decompressor::StaticContextBase + description.normalCount),
-          diffuse(U3DRM_Decompressor::StaticContextBase + description.diffuseColorCount),
-          specular(U3DRM_Decompressor::StaticContextBase + description.specularColorCount),
-          textureCoord(U3DRM_Decompressor::StaticContextBase + description.textureCoordCount),
+        : position(U3DRM_Decompressor::StaticContextFor(description.positionCount)),
+          normal(U3DRM_Decompressor::StaticContextFor(description.normalCount)),
+          diffuse(U3DRM_Decompressor::StaticContextFor(description.diffuseColorCount)),
+          specular(U3DRM_Decompressor::StaticContextFor(description.specularColorCount)),
+          textureCoord(U3DRM_Decompressor::StaticContextFor(description.textureCoordCount)),
           hasNormal(description.normalCount != 0),
           hasDiffuse(description.diffuseColorCount != 0),
           hasSpecular(description.specularColorCount != 0),

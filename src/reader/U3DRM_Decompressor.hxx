@@ -38,6 +38,17 @@ public:
     static constexpr std::uint32_t Context8 = 1280;            // plain bytes once the coder is busy
     static constexpr std::uint32_t ShadingIdContext = 1;
 
+    static constexpr std::uint32_t StaticContextMaxCount = StaticContextLast - StaticContextBase; // 16382
+    static constexpr std::uint32_t PlainContext = StaticContextLast + 1;  // compressed values read plainly
+
+    // The context of an index into an array of count elements: the static context 1024 + count
+    // while it exists (count up to 16382), else a context whose values are plain 32-bit values.
+    // Never wraps, whatever the count.
+    static constexpr std::uint32_t StaticContextFor(std::uint32_t count) noexcept
+    {
+        return count <= StaticContextMaxCount ? StaticContextBase + count : PlainContext;
+    }
+
     static constexpr std::uint32_t EscapeSymbol = 0;
     static constexpr std::uint32_t HistogramGrowth = 32;
     static constexpr std::uint32_t HistogramLimit = 8191;
