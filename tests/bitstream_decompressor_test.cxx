@@ -108,6 +108,8 @@ TEST(U3DRM_Decompressor, ShortDataIsCompletedWithZeroBytes)
     decoder.Read(word);
     EXPECT_EQ(word, 0u);
     EXPECT_EQ(decoder.BitPosition(), 72u);
+    EXPECT_EQ(decoder.DataBitCount(), 40u);
+    EXPECT_EQ(decoder.BitsLeft(), 0u);
 
     // Unaligned fields: 4 bits then a 32-bit value straddling two words.
     Load(decoder, {0xA1, 0xB2, 0xC3, 0xD4, 0xE5});
@@ -117,6 +119,57 @@ TEST(U3DRM_Decompressor, ShortDataIsCompletedWithZeroBytes)
     decoder.Read(word);
     EXPECT_EQ(half, 0xC3B2);
     EXPECT_EQ(word, 0x000000E5D4u);
+}
+
+TEST(U3DRM_Decompressor, BitPositionCountsPendingUnderflowBits)
+{
+    // Bit 0 clear and every later bit set: the code stays at 0x7FFF, inside the middle third of the
+    // interval, so the middle symbol of a three-symbol context is decoded again and again without
+    // settling a bit, each time deferring underflow bits. Those bits are consumed all the same.
+    U3DRM_Decompressor decoder;
+    Load(decoder, {0xFE, 0xFF, 0xFF, 0xFF});
+    EXPECT_EQ(decoder.DataBitCount(), 32u);
+    std::uint32_t symbol = 0;
+    decoder.ReadSymbol(symbol, 1024 + 3);
+    EXPECT_EQ(symbol, 2u);
+    EXPECT_FALSE(decoder.IsCoderInInitialState());
+    EXPECT_EQ(decoder.BitPosition(), 1u);
+    EXPECT_EQ(decoder.BitsLeft(), 31u);
+    std::uint64_t previous = decoder.BitPosition();
+    for (int i = 0; i < 40; ++i) {
+        decoder.ReadSymbol(symbol, 1024 + 3);
+        ASSERT_GT(decoder.BitPosition(), previous) << "symbol " << i << " consumed nothing";
+        previous = decoder.BitPosition();
+    }
+    EXPECT_GT(decoder.BitPosition(), decoder.DataBitCount());
+    EXPECT_EQ(decoder.BitsLeft(), 0u);
+}
+
+TEST(U3DRM_Decompressor, BitPositionMirrorsTheEncoder)
+{
+    // After every value the decoder has consumed exactly the bits the encoder put or deferred for
+    // it, so a well-formed block never runs past its data.
+    std::mt19937 random(17);
+    IFXBitStreamEncoder encoder;
+    struct Written { std::uint32_t context, value; std::uint64_t position; };
+    std::vector<Written> written;
+    for (int i = 0; i < 5000; ++i) {
+        const unsigned kind = random() % 4;
+        const std::uint32_t context = kind == 0 ? 1024 + 3 : kind == 1 ? 1 + random() % 2 : kind == 2 ? 1024 + 1 + random() % 5000 : 0;
+        const std::uint32_t value = kind == 0 ? 1 : kind == 1 ? random() % 6 : kind == 2 ? random() % (context - 1024) : random();
+        ASSERT_TRUE(encoder.WriteCompressedU32(context, value));
+        written.push_back({context, value, encoder.BitPosition()});
+    }
+    const std::vector<std::uint8_t> bytes = encoder.Finish();
+    U3DRM_Decompressor decoder;
+    Load(decoder, bytes);
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        std::uint32_t value = 0;
+        decoder.ReadCompressed(value, written[i].context);
+        ASSERT_EQ(value, written[i].value) << i;
+        ASSERT_EQ(decoder.BitPosition(), written[i].position) << i;
+    }
+    EXPECT_GE(decoder.BitsLeft(), 16u); // the flushed code bits at least
 }
 
 TEST(U3DRM_Decompressor, PastTheEndEverythingIsZeroAndInRange)

@@ -23,7 +23,8 @@ class ReferenceDecoder
 public:
     explicit ReferenceDecoder(const std::vector<std::uint8_t>& bytes) : m_bytes(bytes) {}
 
-    std::uint64_t Position() const { return m_position; }
+    // Bits consumed: the position and the pending underflow bits after it.
+    std::uint64_t Consumed() const { return m_position + m_underflow; }
     bool IsInitial() const { return m_high == 0xFFFF && m_low == 0 && m_underflow == 0; }
 
     std::uint32_t Plain(unsigned byteCount)
@@ -284,7 +285,7 @@ TEST(BitStreamReferenceDecoder, ArbitraryBytesDecodeAlikeReadByRead)
             }
             ASSERT_EQ(actual, expected) << "seed " << seed << ", read " << read << ", kind " << kind
                                         << ", context " << context;
-            ASSERT_EQ(decoder.BitPosition(), reference.Position()) << "seed " << seed << ", read " << read;
+            ASSERT_EQ(decoder.BitPosition(), reference.Consumed()) << "seed " << seed << ", read " << read;
             ASSERT_EQ(decoder.IsCoderInInitialState(), reference.IsInitial()) << "seed " << seed << ", read " << read;
         }
     }

@@ -95,6 +95,7 @@ void U3DRM_Decompressor::SetData(Base_ByteView data)
         bytes[i] = std::uint8_t(Reverse8(source[i]));
     }
     std::memset(bytes + size, 0, m_bytes.size() - size);
+    m_dataBitCount = 8 * std::uint64_t(size);
     m_coder = CoderState{};
 
     m_histograms.clear();

@@ -92,8 +92,20 @@ public:
     // One plain byte delivered as a 32-bit value.
     void ReadContext8Symbol(std::uint32_t& value);
 
-    // Absolute bit position in the data.
-    std::uint64_t BitPosition() const noexcept { return m_coder.position; }
+    // The number of bits consumed since SetData: plain fields, the bits that coded symbols have
+    // settled, and the coder's pending underflow bits, which lie between the settled bits and the
+    // code bits still to come. It grows past DataBitCount() when reads run past the data.
+    std::uint64_t BitPosition() const noexcept { return m_coder.position + m_coder.underflow; }
+
+    // The size of the data given to SetData, in bits.
+    std::uint64_t DataBitCount() const noexcept { return m_dataBitCount; }
+
+    // The bits of the data not yet consumed: DataBitCount() - BitPosition(), or 0 past the end.
+    std::uint64_t BitsLeft() const noexcept
+    {
+        const std::uint64_t position = BitPosition();
+        return position < m_dataBitCount ? m_dataBitCount - position : 0;
+    }
 
     // True while no coded symbol has moved the coder away from its initial interval.
     bool IsCoderInInitialState() const noexcept { return m_coder.IsInitial(); }
@@ -149,6 +161,7 @@ private:
     // 7 - k mod 8 of byte k / 8; every bit past the data reads as 0.
     static constexpr std::size_t WindowPadding = 8;
     Base_Vector<std::uint8_t> m_bytes;
+    std::uint64_t m_dataBitCount = 0;
     CoderState m_coder;
 
     // Exact division by the totals of recently used contexts through multiplication.

@@ -72,6 +72,9 @@ public:
     bool IsCoderInInitialState() const noexcept { return m_low == 0 && m_high == 0xFFFF && m_pending == 0; }
     bool HasCodedSymbols() const noexcept { return m_hasCodedSymbols; }
     std::uint64_t BitCount() const noexcept { return m_bitCount; }
+    // The decoder's bit position after reading back what was written so far: the bits put and the
+    // deferred underflow bits.
+    std::uint64_t BitPosition() const noexcept { return m_bitCount + m_pending; }
 
     // Ends the block: flushes the coder when a symbol was coded, and returns the data padded with
     // zero bytes to a multiple of 4. dataSize receives the block's data size without the padding.
