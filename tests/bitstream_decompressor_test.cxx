@@ -51,18 +51,22 @@ std::vector<std::uint8_t> EncodeValues(std::uint32_t context, const std::vector<
 
 ::testing::AssertionResult IsConsistent(const Histogram& h)
 {
-    if (h.counts.size() != h.cumulative.size() || h.counts.size() < 32) {
-        return ::testing::AssertionFailure() << "lengths " << h.counts.size() << ", " << h.cumulative.size();
+    if (h.Length() < 32) {
+        return ::testing::AssertionFailure() << "length " << h.Length();
     }
-    if (h.counts[0] < 1 || h.cumulative[0] > 8191) {
-        return ::testing::AssertionFailure() << "escape " << h.counts[0] << ", total " << h.cumulative[0];
+    if (h.Count(0) < 1 || h.Total() > 8191) {
+        return ::testing::AssertionFailure() << "escape " << h.Count(0) << ", total " << h.Total();
     }
     std::uint32_t sum = 0;
-    for (std::size_t i = h.counts.size(); i-- > 0;) {
-        sum += h.counts[i];
-        if (h.cumulative[i] != sum) {
-            return ::testing::AssertionFailure() << "cumulative[" << i << "] is " << h.cumulative[i] << ", not " << sum;
+    for (std::uint32_t s = 0; s < h.Length(); ++s) {
+        if (h.CumulativeFrequency(s) != sum) {
+            return ::testing::AssertionFailure() << "cumulative frequency of " << s << " is " << h.CumulativeFrequency(s)
+                                                 << ", not " << sum;
         }
+        sum += h.Count(s);
+    }
+    if (h.Total() != sum || h.CumulativeFrequency(h.Length()) != sum) {
+        return ::testing::AssertionFailure() << "total " << h.Total() << ", not " << sum;
     }
     return ::testing::AssertionSuccess();
 }
@@ -221,9 +225,9 @@ TEST(U3DRM_Decompressor, FirstEscapeCostsNoBits)
     EXPECT_TRUE(decoder.IsCoderInInitialState());
     const Histogram* h = decoder.FindHistogram(1);
     ASSERT_NE(h, nullptr);
-    EXPECT_EQ(h->counts.size(), 32u);
-    EXPECT_EQ(h->counts[0], 2);
-    EXPECT_EQ(h->cumulative[0], 2);
+    EXPECT_EQ(h->Length(), 32u);
+    EXPECT_EQ(h->Count(0), 2);
+    EXPECT_EQ(h->Total(), 2);
 }
 
 TEST(U3DRM_Decompressor, FirstValueEscapesThenIsCoded)
@@ -236,15 +240,15 @@ TEST(U3DRM_Decompressor, FirstValueEscapesThenIsCoded)
     EXPECT_EQ(decoder.BitPosition(), 32u); // the escape is free, the value plain
     const Histogram* h = decoder.FindHistogram(1);
     ASSERT_NE(h, nullptr);
-    EXPECT_EQ(h->counts[0], 2);
-    EXPECT_EQ(h->counts[6], 1);
-    EXPECT_EQ(h->cumulative[0], 3);
+    EXPECT_EQ(h->Count(0), 2);
+    EXPECT_EQ(h->Count(6), 1);
+    EXPECT_EQ(h->Total(), 3);
 
     decoder.ReadCompressed(value, 1);
     EXPECT_EQ(value, 5u);
-    EXPECT_EQ(h->counts[0], 2); // no second escape
-    EXPECT_EQ(h->counts[6], 2);
-    EXPECT_EQ(h->cumulative[0], 4);
+    EXPECT_EQ(h->Count(0), 2); // no second escape
+    EXPECT_EQ(h->Count(6), 2);
+    EXPECT_EQ(h->Total(), 4);
 }
 
 TEST(U3DRM_Decompressor, LargeEscapedValuesAreDeliveredButNotCounted)
@@ -278,12 +282,12 @@ TEST(U3DRM_Decompressor, LargeEscapedValuesAreDeliveredButNotCounted)
         }
         const Histogram* h = decoder.FindHistogram(1);
         ASSERT_NE(h, nullptr);
-        EXPECT_EQ(h->counts[0], c.escapeCount);
+        EXPECT_EQ(h->Count(0), c.escapeCount);
         EXPECT_TRUE(IsConsistent(*h));
         if (c.value == 65533) {
-            EXPECT_EQ(h->counts[65534], 2);
+            EXPECT_EQ(h->Count(65534), 2);
         } else {
-            EXPECT_EQ(h->cumulative[0], h->counts[0]) << "only the escape is counted";
+            EXPECT_EQ(h->Total(), h->Count(0)) << "only the escape is counted";
         }
     }
 }
@@ -303,16 +307,16 @@ TEST(U3DRM_Decompressor, GrowthKeepsEveryEarlierCount)
         ASSERT_EQ(value, values[i]);
     }
     const Histogram before = *decoder.FindHistogram(1);
-    EXPECT_EQ(before.counts.size(), 32u);
+    EXPECT_EQ(before.Length(), 32u);
     decoder.ReadCompressed(value, 1);
     EXPECT_EQ(value, 40u);
     const Histogram& after = *decoder.FindHistogram(1);
-    ASSERT_EQ(after.counts.size(), 73u);
+    ASSERT_EQ(after.Length(), 73u);
     EXPECT_TRUE(IsConsistent(after));
-    EXPECT_EQ(after.counts[41], 1);
-    EXPECT_EQ(after.counts[0], before.counts[0] + 1);
+    EXPECT_EQ(after.Count(41), 1);
+    EXPECT_EQ(after.Count(0), before.Count(0) + 1);
     for (std::uint32_t s = 1; s < 32; ++s) {
-        EXPECT_EQ(after.counts[s], before.counts[s]) << s;
+        EXPECT_EQ(after.Count(s), before.Count(s)) << s;
     }
 }
 
@@ -327,25 +331,25 @@ TEST(U3DRM_Decompressor, HalvingAt8191DropsRareSymbolsToTheEscape)
     bool halved = false;
     for (std::size_t i = 0; i + 1 < values.size(); ++i) {
         const Histogram* h = decoder.FindHistogram(1);
-        const bool atLimit = h != nullptr && h->cumulative[0] == 8191;
-        const std::uint16_t escapes = atLimit ? h->counts[0] : 0;
+        const bool atLimit = h != nullptr && h->Total() == 8191;
+        const std::uint16_t escapes = atLimit ? h->Count(0) : 0;
         decoder.ReadCompressed(value, 1);
         ASSERT_EQ(value, values[i]);
         h = decoder.FindHistogram(1);
         ASSERT_TRUE(IsConsistent(*h));
         if (atLimit) {
             halved = true;
-            EXPECT_EQ(h->counts[4], 0);              // value 3 had a count of 1
-            EXPECT_EQ(h->counts[0], escapes / 2 + 1);
-            EXPECT_LT(h->cumulative[0], 4200);
+            EXPECT_EQ(h->Count(4), 0);              // value 3 had a count of 1
+            EXPECT_EQ(h->Count(0), escapes / 2 + 1);
+            EXPECT_LT(h->Total(), 4200);
         }
     }
     ASSERT_TRUE(halved);
-    const std::uint16_t escapes = decoder.FindHistogram(1)->counts[0];
+    const std::uint16_t escapes = decoder.FindHistogram(1)->Count(0);
     decoder.ReadCompressed(value, 1);
     EXPECT_EQ(value, 3u);
-    EXPECT_EQ(decoder.FindHistogram(1)->counts[0], escapes + 1); // escaped again
-    EXPECT_EQ(decoder.FindHistogram(1)->counts[4], 1);
+    EXPECT_EQ(decoder.FindHistogram(1)->Count(0), escapes + 1); // escaped again
+    EXPECT_EQ(decoder.FindHistogram(1)->Count(4), 1u);
 }
 
 TEST(U3DRM_Decompressor, PlainContextsReadPlainly)
@@ -421,7 +425,7 @@ TEST(U3DRM_Decompressor, MalformedDataStaysWithinEveryContext)
             const std::uint32_t context = 1 + random() % 3;
             decoder.ReadSymbol(symbol, context);
             const Histogram* h = decoder.FindHistogram(context);
-            ASSERT_TRUE(h == nullptr || symbol < h->counts.size());
+            ASSERT_TRUE(h == nullptr || symbol < h->Length());
             decoder.ReadCompressed(value, 1 + random() % 3);
         }
         for (std::uint32_t context = 1; context <= 3; ++context) {

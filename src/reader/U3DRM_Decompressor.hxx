@@ -54,12 +54,41 @@ public:
     static constexpr std::uint32_t HistogramLimit = 8191;
     static constexpr std::uint32_t MaxRecordedSymbol = 65534;  // larger symbols are never counted
 
-    // Adaptive model of one dynamic context. cumulative[i] is the sum of counts[j] for j >= i,
-    // so cumulative[0] is the total and the count of every symbol below s is total - cumulative[s].
-    struct Histogram
+    // Adaptive model of one dynamic context: a count for each symbol of a table of Length()
+    // symbols, symbol 0 being the escape, and a binary indexed tree over the counts, so that the
+    // cumulative frequency of a symbol, the search for the symbol of a cumulative frequency and an
+    // update each take a number of steps logarithmic in the table length, whatever the symbol.
+    class Histogram
     {
-        Base_Vector<std::uint16_t> counts;
-        Base_Vector<std::uint16_t> cumulative;
+    public:
+        std::uint32_t Length() const noexcept { return m_length; }
+        std::uint32_t Total() const noexcept { return m_total; }
+        std::uint32_t Count(std::uint32_t symbol) const noexcept
+        {
+            return symbol < m_length ? m_counts[symbol] : 0u;
+        }
+        // The sum of the counts of every symbol below the given one; the total from Length() up.
+        std::uint32_t CumulativeFrequency(std::uint32_t symbol) const noexcept;
+
+    private:
+        friend class U3DRM_Decompressor;
+
+        QUELTU3D_DECOMPRESSOR_LOCAL void Start(std::uint32_t length);
+        QUELTU3D_DECOMPRESSOR_LOCAL void Grow(std::uint32_t length);
+        QUELTU3D_DECOMPRESSOR_LOCAL void Add(std::uint32_t symbol) noexcept;
+        QUELTU3D_DECOMPRESSOR_LOCAL void Halve() noexcept;
+        QUELTU3D_DECOMPRESSOR_LOCAL void Rebuild() noexcept;
+        QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t Find(std::uint32_t cumulative, std::uint32_t& symbolCumulative) const noexcept;
+
+        // m_counts holds the capacity (at least Length()) symbols, those past Length() with count 0.
+        // m_tree[i], for i from 1 to the capacity, is the sum of the counts of the symbols
+        // i - (i & -i) to i - 1; m_tree[0] is unused. Totals stay below 8192, so 16 bits hold
+        // every sum.
+        Base_Vector<std::uint16_t> m_counts;
+        Base_Vector<std::uint16_t> m_tree;
+        std::uint32_t m_length = 0;
+        std::uint32_t m_total = 0;
+        std::uint32_t m_topStep = 0; // the largest power of two not above the capacity
     };
 
     U3DRM_Decompressor() = default;
@@ -147,7 +176,6 @@ private:
     QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t Divide(std::uint32_t dividend, std::uint32_t divisor) noexcept;
     struct Reciprocal;
     QUELTU3D_DECOMPRESSOR_HOT const Reciprocal& ReciprocalOf(std::uint32_t divisor) noexcept;
-    QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t FindDynamicSymbol(const Histogram& histogram, std::uint32_t codeCum) const noexcept;
     QUELTU3D_DECOMPRESSOR_HOT void Renormalise(CoderState& coder, std::uint32_t newLow, std::uint32_t newHigh) noexcept;
     QUELTU3D_DECOMPRESSOR_LOCAL void UpdateHistogram(std::uint32_t symbol, std::uint32_t context);
     QUELTU3D_DECOMPRESSOR_LOCAL Histogram& ProvideHistogram(std::uint32_t context);
