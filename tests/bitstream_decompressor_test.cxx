@@ -4,9 +4,12 @@
 #include <IFXBitStreamEncoder.hxx>
 #include <U3DRM_Decompressor.hxx>
 
+#include <BaseError_UnexpectedFormat.hxx>
+
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 using quelt::Base_ByteView;
@@ -89,9 +92,6 @@ TEST(U3DRM_Decompressor, EmptyRangeReadsZeros)
     decoder.Read(u64);
     EXPECT_EQ(u8 + u16 + u32 + i32 + u64, 0u);
     EXPECT_EQ(f32, 0.0f);
-    Base_String text;
-    decoder.ReadString(text, 3);
-    EXPECT_EQ(text, Base_String(3, '\0'));
     std::uint32_t compressed = 1;
     decoder.ReadCompressed(compressed, 1);
     EXPECT_EQ(compressed, 0u);
@@ -480,6 +480,51 @@ TEST(U3DRM_Decompressor, ReadStringAppends)
     EXPECT_EQ(decoder.BitPosition(), 0u);
     decoder.ReadString(text, 2);
     EXPECT_EQ(text, "abxy");
+}
+
+TEST(U3DRM_Decompressor, AStringPastTheEndOfTheDataRaises)
+{
+    U3DRM_Decompressor decoder;
+    Base_String text;
+    decoder.SetData(Base_ByteView{});
+    EXPECT_THROW(decoder.ReadString(text, 3), quelt::BaseError_UnexpectedFormat);
+    decoder.ReadString(text, 0); // nothing to read, nothing past the end
+
+    // Plain bytes: a string that ends with the data is read, one byte more is not.
+    const std::vector<std::uint8_t> bytes = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'};
+    Load(decoder, bytes);
+    std::uint16_t skipped = 0;
+    decoder.Read(skipped);
+    text.clear();
+    decoder.ReadString(text, 6);
+    EXPECT_EQ(text, "cdefgh");
+    Load(decoder, bytes);
+    decoder.Read(skipped);
+    EXPECT_THROW(decoder.ReadString(text, 7), quelt::BaseError_UnexpectedFormat);
+
+    // Coded bytes, with the coder busy: a string of the encoder reads back, and the same string
+    // claimed longer than the data raises.
+    for (std::uint16_t extra : {std::uint16_t(0), std::uint16_t(40)}) {
+        SCOPED_TRACE(extra);
+        IFXBitStreamEncoder encoder;
+        ASSERT_TRUE(encoder.WriteCompressedU32(1024 + 3, 1));
+        const std::string name = "a name written while the coder is busy";
+        ASSERT_TRUE(encoder.WriteString(name));
+        const std::vector<std::uint8_t> coded = encoder.Finish();
+        Load(decoder, coded);
+        std::uint32_t value = 0;
+        decoder.ReadCompressed(value, 1024 + 3);
+        std::uint16_t length = 0;
+        decoder.Read(length);
+        ASSERT_EQ(length, name.size());
+        text.clear();
+        if (extra == 0) {
+            decoder.ReadString(text, length);
+            EXPECT_EQ(std::string(text.begin(), text.end()), name);
+        } else {
+            EXPECT_THROW(decoder.ReadString(text, std::uint16_t(length + extra)), quelt::BaseError_UnexpectedFormat);
+        }
+    }
 }
 
 TEST(U3DRM_Decompressor, CopyMadeMidBlockDecodesTheSameRest)

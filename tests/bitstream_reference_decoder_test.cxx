@@ -6,6 +6,8 @@
 #include <IFXBitStreamEncoder.hxx>
 #include <U3DRM_Decompressor.hxx>
 
+#include <BaseError_UnexpectedFormat.hxx>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -266,10 +268,18 @@ TEST(BitStreamReferenceDecoder, ArbitraryBytesDecodeAlikeReadByRead)
             } else if (kind == 3) {
                 Base_String text;
                 const std::uint16_t length = std::uint16_t(random() % 5);
+                for (std::uint16_t i = 0; i < length; ++i) {
+                    expected = (expected << 8) | reference.PlainByte();
+                }
+                if (length != 0 && reference.Consumed() > 8 * bytes.size()) {
+                    // A string that runs past the data ends the block.
+                    EXPECT_THROW(decoder.ReadString(text, length), quelt::BaseError_UnexpectedFormat)
+                        << "seed " << seed << ", read " << read;
+                    break;
+                }
                 decoder.ReadString(text, length);
                 for (std::uint16_t i = 0; i < length; ++i) {
                     actual = (actual << 8) | std::uint8_t(text[i]);
-                    expected = (expected << 8) | reference.PlainByte();
                 }
             } else if (kind == 4) {
                 std::uint32_t v = 0;

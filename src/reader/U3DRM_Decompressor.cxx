@@ -1,5 +1,8 @@
 #include <U3DRM_Decompressor.hxx>
 
+#include <BaseError_UnexpectedFormat.hxx>
+#include <Base_UTF16String.hxx>
+
 #include <algorithm>
 #include <cstring>
 
@@ -239,10 +242,25 @@ void U3DRM_Decompressor::ReadString(Base_String& value, std::uint16_t length)
     if (length == 0) {
         return;
     }
+    // Plain bytes at the coder's initial state take 8 bits each, so a string that cannot fit is
+    // known before it is read. Coded bytes take about as many; they are checked once read, the
+    // coder's flushed bits following them in a well-formed block.
+    if (IsCoderInInitialState() && 8 * std::uint64_t(length) > BitsLeft()) {
+        RaiseStringPastTheData();
+    }
     value.reserve(value.size() + length);
     for (std::uint16_t i = 0; i < length; ++i) {
         value.push_back(char(ReadPlainByte()));
     }
+    if (BitPosition() > m_dataBitCount) {
+        RaiseStringPastTheData();
+    }
+}
+
+void U3DRM_Decompressor::RaiseStringPastTheData()
+{
+    // The string's length does not fit in the block: the block is damaged.
+    throw BaseError_UnexpectedFormat(Base_UTF16String("U3D"));
 }
 
 void U3DRM_Decompressor::ReadContext8Symbol(std::uint32_t& value)

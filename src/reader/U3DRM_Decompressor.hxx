@@ -103,7 +103,8 @@ public:
     void Read(float& value);
     void Read(std::uint64_t& value);
 
-    // Appends length plain bytes to the string (which is not cleared first).
+    // Appends length plain bytes to the string (which is not cleared first). A string that runs
+    // past the end of the data raises BaseError_UnexpectedFormat("U3D"): its block is damaged.
     void ReadString(Base_String& value, std::uint16_t length);
 
     // A value coded in a context: dynamic (1 to 1023) with escapes to plain values, static
@@ -162,6 +163,7 @@ private:
     }
 
     QUELTU3D_DECOMPRESSOR_HOT std::uint32_t ReadPlainByte();
+    [[noreturn]] QUELTU3D_DECOMPRESSOR_LOCAL static void RaiseStringPastTheData();
     QUELTU3D_DECOMPRESSOR_HOT std::uint64_t WindowAt(std::uint64_t position) const noexcept;
     QUELTU3D_DECOMPRESSOR_LOCAL std::uint64_t SlowWindowAt(std::uint64_t position) const noexcept;
     QUELTU3D_DECOMPRESSOR_HOT std::uint64_t CodeWindowAt(std::uint64_t position) const noexcept;
