@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DBINDING_CSHARPCALLBACKS_HXX
 #define QUELTU3D_U3DBINDING_CSHARPCALLBACKS_HXX
 
+#include <U3D_Export.hxx>
+
 namespace quelt {
 namespace internal {
 namespace U3DBinding_CSharp {
@@ -12,7 +14,7 @@ typedef char* (*StringCallback)(const char* text);
 }
 
 // The managed side's callbacks, registered once when its module loads.
-struct Callbacks
+struct QUELTU3D_EXPORT Callbacks
 {
     ExceptionCallback application = nullptr;
     ExceptionCallback arithmetic = nullptr;

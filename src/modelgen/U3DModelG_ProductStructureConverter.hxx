@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DMODELG_PRODUCTSTRUCTURECONVERTER_HXX
 #define QUELTU3D_U3DMODELG_PRODUCTSTRUCTURECONVERTER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_CLODBaseMeshContinuation.hxx>
 #include <U3DSchema_GroupNode.hxx>
 #include <U3DSchema_MaterialResource.hxx>
@@ -39,7 +41,7 @@ class U3DModelG_PolyRepresentationProvider;
 // takes that parent's next position, and a position is never placed twice. Placements therefore follow
 // the edges of the walk, which never re-enters a node on its current path, so the product structure it
 // makes has no cycle even when the file's parent names have one.
-class U3DModelG_ProductStructureConverter
+class QUELTU3D_EXPORT U3DModelG_ProductStructureConverter
 {
 public:
     explicit U3DModelG_ProductStructureConverter(double lengthScale);

@@ -1,6 +1,7 @@
 #include <U3DRM_Decompressor.hxx>
 
 #include <BaseError_UnexpectedFormat.hxx>
+#include <Base_Bits.hxx>
 #include <Base_UTF16String.hxx>
 
 #include <algorithm>
@@ -46,9 +47,9 @@ inline std::uint64_t LoadLittleEndian64(const std::uint8_t* bytes) noexcept
 {
     std::uint64_t word = 0;
     std::memcpy(&word, bytes, sizeof word);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    word = __builtin_bswap64(word);
-#endif
+    if (Base_Bits::HostIsBigEndian) {
+        word = Base_Bits::ByteSwap64(word);
+    }
     return word;
 }
 
@@ -56,9 +57,9 @@ inline std::uint64_t LoadBigEndian64(const std::uint8_t* bytes) noexcept
 {
     std::uint64_t word = 0;
     std::memcpy(&word, bytes, sizeof word);
-#if !defined(__BYTE_ORDER__) || __BYTE_ORDER__ != __ORDER_BIG_ENDIAN__
-    word = __builtin_bswap64(word);
-#endif
+    if (!Base_Bits::HostIsBigEndian) {
+        word = Base_Bits::ByteSwap64(word);
+    }
     return word;
 }
 
@@ -71,7 +72,7 @@ inline std::uint32_t LowBits(std::uint64_t bits, unsigned count) noexcept
 inline unsigned EqualLeadingBits(std::uint32_t a, std::uint32_t b) noexcept
 {
     // The marker bit below the 16 compared bits ends the count at 16 for equal values.
-    return unsigned(__builtin_clz(((a ^ b) << 16) | 0x8000u));
+    return unsigned(Base_Bits::CountLeadingZeros32(((a ^ b) << 16) | 0x8000u));
 }
 
 } // namespace
@@ -411,7 +412,7 @@ inline const U3DRM_Decompressor::Reciprocal& U3DRM_Decompressor::ReciprocalOf(st
     // quotient (x * m) >> (30 + l) without overflowing 64 bits.
     Reciprocal& reciprocal = m_reciprocals[divisor % m_reciprocals.size()];
     if (reciprocal.divisor != divisor) {
-        const unsigned l = divisor <= 1 ? 0u : 32u - unsigned(__builtin_clz(divisor - 1));
+        const unsigned l = divisor <= 1 ? 0u : 32u - unsigned(Base_Bits::CountLeadingZeros32(divisor - 1));
         reciprocal.divisor = divisor;
         reciprocal.shift = 30 + l;
         reciprocal.multiplier = ((std::uint64_t(1) << reciprocal.shift) / divisor) + 1;
@@ -446,7 +447,7 @@ inline void U3DRM_Decompressor::Renormalise(CoderState& coder, std::uint32_t new
     // While the interval straddles the middle (low 01..., high 10...), drop the second bit of
     // both bounds and count a pending bit. The steps taken are the leading run of bits, from
     // bit 14 down, that are 1 in low and 0 in high.
-    const unsigned underflow = unsigned(__builtin_clz(~straddling));
+    const unsigned underflow = unsigned(Base_Bits::CountLeadingZeros32(~straddling));
     newLow = (newLow << underflow) & 0x7FFF;
     newHigh = ((newHigh << underflow) & 0x7FFF) | ((1u << underflow) - 1u) | 0x8000;
     coder.underflow += underflow;
@@ -592,7 +593,7 @@ void U3DRM_Decompressor::Histogram::Rebuild() noexcept
         }
     }
     m_total = total;
-    m_topStep = capacity == 0 ? 0 : 1u << (31 - unsigned(__builtin_clz(capacity)));
+    m_topStep = capacity == 0 ? 0 : 1u << (31 - unsigned(Base_Bits::CountLeadingZeros32(capacity)));
 }
 
 inline std::uint32_t U3DRM_Decompressor::Histogram::Find(std::uint32_t cumulative,

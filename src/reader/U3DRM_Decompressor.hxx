@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DRM_DECOMPRESSOR_HXX
 #define QUELTU3D_U3DRM_DECOMPRESSOR_HXX
 
+#include <U3D_Export.hxx>
+
 #include <Base_Allocator.hxx>
 #include <Base_ByteView.hxx>
 
@@ -26,7 +28,7 @@ namespace internal {
 // It never fails: bits past the end of the data read as 0, malformed data decodes to arbitrary
 // values within the range of each context, and the coder state can never become degenerate.
 // The bit position is 64 bits wide, so blocks of any size decode, compressed values included.
-class U3DRM_Decompressor
+class QUELTU3D_EXPORT U3DRM_Decompressor
 {
 public:
     // Context numbers.

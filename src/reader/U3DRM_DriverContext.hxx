@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DRM_DRIVERCONTEXT_HXX
 #define QUELTU3D_U3DRM_DRIVERCONTEXT_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DBase_Model.hxx>
 #include <U3DRM_Decompressor.hxx>
 #include <U3DRM_NameHash.hxx>
@@ -37,7 +39,7 @@ using U3DRM_NameMap = std::unordered_map<Base_String, boost::intrusive_ptr<T>, U
 using U3DRM_EntityList = Base_Vector<boost::intrusive_ptr<U3DSchema_BaseEntity>>;
 
 // The state that all drivers of one parse share. A copy shares the model and every entity.
-class U3DRM_DriverContext
+class QUELTU3D_EXPORT U3DRM_DriverContext
 {
 public:
     U3DRM_DriverContext(std::shared_ptr<U3DBase_Model> theModel, const U3DRM_Decompressor& theDecompressor);

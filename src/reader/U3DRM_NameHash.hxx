@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DRM_NAMEHASH_HXX
 #define QUELTU3D_U3DRM_NAMEHASH_HXX
 
+#include <U3D_Export.hxx>
+
 #include <Base_Allocator.hxx>
 
 #include <cstddef>
@@ -11,7 +13,7 @@ namespace quelt {
 namespace internal {
 
 // Hash of a block name over its bytes, for the name maps of a parse.
-struct U3DRM_NameHash
+struct QUELTU3D_EXPORT U3DRM_NameHash
 {
     std::size_t operator()(const Base_String& name) const noexcept
     {

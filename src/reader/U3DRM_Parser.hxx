@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DRM_PARSER_HXX
 #define QUELTU3D_U3DRM_PARSER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DBase_Model.hxx>
 #include <U3DRM_BaseDriver.hxx>
 #include <U3DRM_Decompressor.hxx>
@@ -20,7 +22,7 @@ class U3DRM_DriverContext;
 // Decodes the bytes of one U3D file into a decoded model: checks the file header, collects
 // every further block with its driver, has the drivers decode the blocks in file order and
 // resolves the names between entities. The bytes are read in place and must outlive Parse.
-class U3DRM_Parser
+class QUELTU3D_EXPORT U3DRM_Parser
 {
 public:
     U3DRM_Parser(const Base_ByteView& bytes, std::shared_ptr<U3DBase_Model> theModel);

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DBASE_WMODEL_HXX
 #define QUELTU3D_U3DBASE_WMODEL_HXX
 
+#include <U3D_Export.hxx>
+
 #include <Base_UTF16String.hxx>
 
 #include <memory>
@@ -20,7 +22,7 @@ namespace internal {
 //
 // A scene keeps the library's component registry running while it lives: construction starts it
 // once more and destruction stops it once. Always held through std::shared_ptr (see Create).
-class U3DBase_WModel
+class QUELTU3D_EXPORT U3DBase_WModel
 {
 public:
     // Builds a scene whose core services hold profile 0 and the given units value. The units value

@@ -4,7 +4,7 @@
 #include <U3DModelWG_Conversion.hxx>
 #include <U3DModelWG_PolyRepresentationConverter.hxx>
 #include <U3D_WriterParameters.hxx>
-#include <U3D_WriterParametersImpl.hxx>
+#include <Base_WriterParametersImpl.hxx>
 
 #include <Base_ProgressScope.hxx>
 #include <ModelData_Assembly.hxx>
@@ -103,7 +103,7 @@ IFXNode* U3DModelWG_SceneGraphConverter::Map(const ModelData_Part& part)
     const std::shared_ptr<IFXVector4> partColor = ToIFXColor(part.Appearance());
     // Which representation is exported is the default parameters' choice; the caller's selector only
     // decided what was loaded.
-    const U3D_WriterParametersImpl defaults;
+    const Base_WriterParametersImpl defaults;
     const ModelData_PolyRepresentation representation =
         part.PartImpl()->Representation(defaults.RepresentationSelector().get());
     const Base_UTF16String name = nameGenerator.UniqueName(part);

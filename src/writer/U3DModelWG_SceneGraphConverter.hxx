@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DMODELWG_SCENEGRAPHCONVERTER_HXX
 #define QUELTU3D_U3DMODELWG_SCENEGRAPHCONVERTER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DModelWG_MeshResourceCache.hxx>
 #include <U3DModelWG_UniqueNameGenerator.hxx>
 
@@ -37,7 +39,7 @@ class U3DBase_WModel;
 //   sets of a part (in one colour) are compiled once, and the model nodes of every occurrence name
 //   those resources.
 // Elements without a node add no level: what is inside them hangs under the nearest node above.
-class U3DModelWG_SceneGraphConverter
+class QUELTU3D_EXPORT U3DModelWG_SceneGraphConverter
 {
 public:
     // Creates the scene with the parameters' unit coefficient. The scope is the parent of one child scope
