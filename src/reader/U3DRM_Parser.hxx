@@ -5,6 +5,7 @@
 
 #include <U3DBase_Model.hxx>
 #include <U3DRM_BaseDriver.hxx>
+#include <U3DRM_BlockCursor.hxx>
 #include <U3DRM_Decompressor.hxx>
 
 #include <Base_Allocator.hxx>
@@ -39,8 +40,7 @@ public:
     bool Parse();
 
     Base_ProgressStatus progressStatus;
-    const std::uint8_t* cursor;
-    const std::uint8_t* end;
+    U3DRM_BlockCursor blocks; // the file's bytes, up to the next block to collect
     std::shared_ptr<U3DBase_Model> model;
 
 private:
@@ -52,8 +52,6 @@ private:
     };
     using BlockList = Base_Vector<BlockEntry>;
 
-    std::uint64_t RemainingBytes() const noexcept;
-    Base_ByteView TakeBytes(std::uint64_t count) noexcept;
     // Checks the file header block and steps past it; returns its profile identifier.
     std::uint32_t SkipFileHeader(U3DRM_Decompressor& headerReader);
     static std::uint32_t ReadProfile(const Base_ByteView& headerData, U3DRM_Decompressor& headerReader);
