@@ -33,10 +33,10 @@ struct QUELTU3D_EXPORT Callbacks
     StringCallback string = nullptr;
 };
 
-Callbacks& TheCallbacks();
+QUELTU3D_EXPORT Callbacks& TheCallbacks();
 
 // Sets the managed ArgumentNullException pending; the wrapper returns right after.
-void RaiseArgumentNull(const char* message);
+QUELTU3D_EXPORT void RaiseArgumentNull(const char* message);
 
 } // namespace U3DBinding_CSharp
 } // namespace internal

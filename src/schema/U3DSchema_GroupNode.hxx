@@ -21,7 +21,7 @@ public:
 };
 
 // A new empty group node held by the returned handle alone.
-boost::intrusive_ptr<U3DSchema_GroupNode> NewGroupNodeEntity();
+QUELTU3D_EXPORT boost::intrusive_ptr<U3DSchema_GroupNode> NewGroupNodeEntity();
 
 } // namespace internal
 } // namespace quelt
