@@ -5,7 +5,7 @@
 
 #include <U3DBase_Model.hxx>
 #include <U3DRM_Decompressor.hxx>
-#include <U3DRM_NameHash.hxx>
+#include <U3DBase_NameHash.hxx>
 #include <U3DSchema_BaseEntity.hxx>
 #include <U3DSchema_CLODBaseMeshContinuation.hxx>
 #include <U3DSchema_CLODMeshDeclaration.hxx>
@@ -32,7 +32,7 @@ namespace internal {
 // Block name to the one entity registered under it; the first registration keeps the name.
 // Names are compared byte for byte.
 template <typename T>
-using U3DRM_NameMap = std::unordered_map<Base_String, boost::intrusive_ptr<T>, U3DRM_NameHash,
+using U3DRM_NameMap = std::unordered_map<Base_String, boost::intrusive_ptr<T>, U3DBase_NameHash,
                                          std::equal_to<Base_String>,
                                          Base_Allocator<std::pair<const Base_String, boost::intrusive_ptr<T>>>>;
 
@@ -57,7 +57,7 @@ public:
     U3DRM_NameMap<U3DSchema_LitTextureShader> litTextureShaders;
     U3DRM_NameMap<U3DSchema_MaterialResource> materials;
     // A model node's name to the entities that followed it in the modifier chains it led.
-    std::unordered_map<Base_String, U3DRM_EntityList, U3DRM_NameHash, std::equal_to<Base_String>,
+    std::unordered_map<Base_String, U3DRM_EntityList, U3DBase_NameHash, std::equal_to<Base_String>,
                        Base_Allocator<std::pair<const Base_String, U3DRM_EntityList>>>
         modifierChains;
     Base_ProgressStatus progressStatus;
