@@ -81,9 +81,8 @@ public:
         QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t Find(std::uint32_t cumulative, std::uint32_t& symbolCumulative) const noexcept;
 
         // m_counts holds the capacity (at least Length()) symbols, those past Length() with count 0.
-        // m_tree[i], for i from 1 to the capacity, is the sum of the counts of the symbols
-        // i - (i & -i) to i - 1; m_tree[0] is unused. Totals stay below 8192, so 16 bits hold
-        // every sum.
+        // Node i of the tree, for i from 1 to the capacity, is m_tree[i - 1]: the sum of the counts
+        // of the symbols i - (i & -i) to i - 1. Totals stay below 8192, so 16 bits hold every sum.
         Base_Vector<std::uint16_t> m_counts;
         Base_Vector<std::uint16_t> m_tree;
         std::uint32_t m_length = 0;
