@@ -525,7 +525,7 @@ std::uint32_t U3DRM_Decompressor::Histogram::CumulativeFrequency(std::uint32_t s
     }
     std::uint32_t sum = 0;
     for (std::uint32_t i = symbol; i != 0; i -= LowestBit(i)) {
-        sum += m_tree[i];
+        sum += m_tree[i - 1];
     }
     return sum;
 }
@@ -534,7 +534,7 @@ void U3DRM_Decompressor::Histogram::Start(std::uint32_t length)
 {
     m_counts.assign(length, 0);
     m_counts[0] = 1;
-    m_tree.resize(std::size_t(length) + 1);
+    m_tree.resize(length);
     m_length = length;
     Rebuild();
 }
@@ -547,7 +547,7 @@ void U3DRM_Decompressor::Histogram::Grow(std::uint32_t length)
     if (length > capacity) {
         const std::uint32_t grown = std::max(length, std::min(2 * capacity, MaxHistogramLength));
         m_counts.resize(grown, 0);
-        m_tree.resize(std::size_t(grown) + 1);
+        m_tree.resize(grown);
         Rebuild();
     }
     m_length = length;
@@ -560,7 +560,7 @@ inline void U3DRM_Decompressor::Histogram::Add(std::uint32_t symbol) noexcept
     const std::uint32_t capacity = std::uint32_t(m_counts.size());
     std::uint16_t* tree = m_tree.data();
     for (std::uint32_t i = symbol + 1; i <= capacity; i += LowestBit(i)) {
-        ++tree[i];
+        ++tree[i - 1];
     }
 }
 
@@ -582,14 +582,14 @@ void U3DRM_Decompressor::Histogram::Rebuild() noexcept
     const std::uint32_t capacity = std::uint32_t(m_counts.size());
     const std::uint16_t* counts = m_counts.data();
     std::uint16_t* tree = m_tree.data();
-    std::fill(tree, tree + capacity + 1, std::uint16_t(0));
+    std::fill(tree, tree + capacity, std::uint16_t(0));
     std::uint32_t total = 0;
     for (std::uint32_t i = 1; i <= capacity; ++i) {
         total += counts[i - 1];
-        tree[i] = std::uint16_t(tree[i] + counts[i - 1]);
+        tree[i - 1] = std::uint16_t(tree[i - 1] + counts[i - 1]);
         const std::uint32_t parent = i + LowestBit(i);
         if (parent <= capacity) {
-            tree[parent] = std::uint16_t(tree[parent] + tree[i]);
+            tree[parent - 1] = std::uint16_t(tree[parent - 1] + tree[i - 1]);
         }
     }
     m_total = total;
@@ -609,9 +609,9 @@ inline std::uint32_t U3DRM_Decompressor::Histogram::Find(std::uint32_t cumulativ
     std::uint32_t rest = cumulative;
     for (std::uint32_t step = m_topStep; step != 0; step >>= 1) {
         const std::uint32_t next = symbol + step;
-        if (next < capacity && tree[next] <= rest) {
+        if (next < capacity && tree[next - 1] <= rest) {
             symbol = next;
-            rest -= tree[next];
+            rest -= tree[next - 1];
         }
     }
     symbolCumulative = cumulative - rest;

@@ -25,8 +25,9 @@ namespace internal {
 // Reads the data of one U3D block: plain little-endian values taken bit by bit (least significant
 // bit first) and values coded with the adaptive arithmetic coder in numbered contexts.
 //
-// It never fails: bits past the end of the data read as 0, malformed data decodes to arbitrary
-// values within the range of each context, and the coder state can never become degenerate.
+// Reading values never fails: bits past the end read as 0, malformed data decodes to arbitrary
+// values within the range of each context, and the coder state can never become degenerate. Only a
+// string that runs past the end of the data is refused, as the sign of a damaged block.
 // The bit position is 64 bits wide, so blocks of any size decode, compressed values included.
 class QUELTU3D_EXPORT U3DRM_Decompressor
 {
@@ -82,10 +83,10 @@ public:
         QUELTU3D_DECOMPRESSOR_LOCAL void Rebuild() noexcept;
         QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t Find(std::uint32_t cumulative, std::uint32_t& symbolCumulative) const noexcept;
 
-        // m_counts holds the capacity (at least Length()) symbols, those past Length() with count 0.
-        // m_tree[i], for i from 1 to the capacity, is the sum of the counts of the symbols
-        // i - (i & -i) to i - 1; m_tree[0] is unused. Totals stay below 8192, so 16 bits hold
-        // every sum.
+        // m_counts has an entry for each symbol up to the capacity (at least Length()); those from
+        // Length() up are 0.
+        // Node i of the tree, for i from 1 to the capacity, is m_tree[i - 1]: the sum of the counts
+        // of the symbols i - (i & -i) to i - 1. Totals stay below 8192, so 16 bits hold every sum.
         Base_Vector<std::uint16_t> m_counts;
         Base_Vector<std::uint16_t> m_tree;
         std::uint32_t m_length = 0;

@@ -2,24 +2,29 @@
 #define QUELTCORE_BASE_FILECONTENT_HXX
 
 #include <cstddef>
-#include <memory>
 
 namespace quelt {
 
-// The bytes of a file, read into memory and owned here: they stay as they were read whatever
-// happens to the file afterwards. Movable, not copyable.
+// The bytes of a file, read into memory of its own: they stay as they were read whatever happens to
+// the file afterwards. Movable, not copyable.
 class Base_FileContent
 {
 public:
     Base_FileContent() = default;
-    explicit Base_FileContent(std::size_t size) : m_bytes(size == 0 ? nullptr : new char[size]), m_size(size) {}
+    // Room for size bytes, not yet read; raises std::bad_alloc when there is none.
+    explicit Base_FileContent(std::size_t size);
+    ~Base_FileContent();
+    Base_FileContent(Base_FileContent&& other) noexcept;
+    Base_FileContent& operator=(Base_FileContent&& other) noexcept;
+    Base_FileContent(const Base_FileContent&) = delete;
+    Base_FileContent& operator=(const Base_FileContent&) = delete;
 
-    const char* data() const noexcept { return m_bytes.get(); }
-    char* data() noexcept { return m_bytes.get(); }
+    const char* data() const noexcept { return m_bytes; }
+    char* data() noexcept { return m_bytes; }
     std::size_t size() const noexcept { return m_size; }
 
 private:
-    std::unique_ptr<char[]> m_bytes;
+    char* m_bytes = nullptr;
     std::size_t m_size = 0;
 };
 

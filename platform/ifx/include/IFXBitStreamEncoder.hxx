@@ -89,7 +89,7 @@ private:
     struct Histogram
     {
         std::vector<std::uint16_t> counts; // the capacity, at least length; 0 past length
-        std::vector<std::uint16_t> tree;   // tree[i], i from 1: sum of counts[i - (i & -i)] to counts[i - 1]
+        std::vector<std::uint16_t> tree;   // node i >= 1 at tree[i - 1]: sum of counts[i - (i & -i)] to counts[i - 1]
         std::uint32_t length = 0;
         std::uint32_t total = 0;
 

@@ -379,7 +379,7 @@ std::uint32_t IFXBitStreamEncoder::Histogram::CumulativeFrequency(std::uint32_t 
     }
     std::uint32_t sum = 0;
     for (std::uint32_t i = symbol; i != 0; i -= LowestBit(i)) {
-        sum += tree[i];
+        sum += tree[i - 1];
     }
     return sum;
 }
@@ -388,7 +388,7 @@ void IFXBitStreamEncoder::Histogram::Start(std::uint32_t tableLength)
 {
     counts.assign(tableLength, 0);
     counts[0] = 1;
-    tree.resize(std::size_t(tableLength) + 1);
+    tree.resize(tableLength);
     length = tableLength;
     Rebuild();
 }
@@ -400,7 +400,7 @@ void IFXBitStreamEncoder::Histogram::Grow(std::uint32_t tableLength)
     if (tableLength > capacity) {
         const std::uint32_t grown = std::max(tableLength, std::min(2 * capacity, MaxHistogramLength));
         counts.resize(grown, 0);
-        tree.resize(std::size_t(grown) + 1);
+        tree.resize(grown);
         Rebuild();
     }
     length = tableLength;
@@ -412,7 +412,7 @@ void IFXBitStreamEncoder::Histogram::Add(std::uint32_t symbol) noexcept
     ++total;
     const std::uint32_t capacity = std::uint32_t(counts.size());
     for (std::uint32_t i = symbol + 1; i <= capacity; i += LowestBit(i)) {
-        ++tree[i];
+        ++tree[i - 1];
     }
 }
 
@@ -433,10 +433,10 @@ void IFXBitStreamEncoder::Histogram::Rebuild() noexcept
     std::uint32_t sum = 0;
     for (std::uint32_t i = 1; i <= capacity; ++i) {
         sum += counts[i - 1];
-        tree[i] = std::uint16_t(tree[i] + counts[i - 1]);
+        tree[i - 1] = std::uint16_t(tree[i - 1] + counts[i - 1]);
         const std::uint32_t parent = i + LowestBit(i);
         if (parent <= capacity) {
-            tree[parent] = std::uint16_t(tree[parent] + tree[i]);
+            tree[parent - 1] = std::uint16_t(tree[parent - 1] + tree[i - 1]);
         }
     }
     total = sum;
