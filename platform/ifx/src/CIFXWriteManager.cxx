@@ -14,23 +14,21 @@
 #include "CIFXComponentFactories.hxx"
 #include "CIFXU3DBlockWriter.hxx"
 
-#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <new>
-#include <unordered_map>
-#include <utility>
+#include <optional>
+#include <string_view>
 
 namespace {
 
 using Bytes = CIFXU3DBlockWriter::Bytes;
-using Name = CIFXU3DBlockWriter::Name;
-
-template <typename Key, typename Value>
-using IFXHashMap = std::unordered_map<Key, Value, std::hash<Key>, std::equal_to<Key>,
-                                      IFXAllocator<std::pair<const Key, Value>>>;
 
 constexpr std::size_t MaxNameBytes = 0xFFFF;
 constexpr std::uint32_t DeclarationPriority = 0;
 constexpr std::uint32_t ContinuationPriority = 256;
+// Node blocks are handed to the write buffer in pieces of about this size.
+constexpr std::size_t OutputChunkBytes = 1 << 20;
 
 // Holds one counted reference and gives it back when it goes.
 template <typename T>
@@ -51,24 +49,105 @@ private:
     T* pointer = nullptr;
 };
 
-// A name as the file stores it: UTF-8 of at most 65535 bytes.
-IFXResult FileName(const IFXString& name, Name& out)
+// File names of palette entries (UTF-8 of at most 65535 bytes) side by side in one buffer: a
+// name is its place there, and views of it stay valid until the next Add.
+class NameStore
 {
-    if (name.UTF8Length() > MaxNameBytes) {
-        return IFX_E_NAME_TOO_LONG;
-    }
-    IFXArray<char> bytes;
-    name.ToUTF8(bytes);
-    out.assign(bytes.begin(), bytes.end());
-    return IFX_OK;
-}
+public:
+    struct Ref
+    {
+        std::size_t offset = 0;
+        std::size_t length = 0;
+    };
 
-IFXResult EntryFileName(IFXPalette& palette, std::uint32_t id, Name& out)
+    IFXResult Add(const IFXPalette& palette, std::uint32_t id, Ref& out)
+    {
+        const IFXResult result = palette.GetName(id, scratch); // reuses the scratch's room
+        if (IFXFailed(result)) {
+            return result;
+        }
+        const std::size_t start = bytes.size();
+        scratch.ToUTF8(bytes);
+        if (bytes.size() - start > MaxNameBytes) {
+            bytes.resize(start);
+            return IFX_E_NAME_TOO_LONG;
+        }
+        out = Ref{start, bytes.size() - start};
+        return IFX_OK;
+    }
+
+    std::string_view View(const Ref& name) const
+    {
+        return name.length == 0 ? std::string_view() : std::string_view(bytes.data() + name.offset, name.length);
+    }
+
+private:
+    IFXArray<char> bytes;
+    IFXString scratch;
+};
+
+// Positions of nodes by their address: open addressing in one block sized once for all nodes.
+class NodeIndex
 {
-    IFXString name;
-    const IFXResult result = palette.GetName(id, name);
-    return IFXFailed(result) ? result : FileName(name, out);
-}
+public:
+    void Reserve(std::size_t count)
+    {
+        std::size_t capacity = 16;
+        while (capacity < 2 * count) {
+            capacity *= 2;
+        }
+        slots.assign(capacity, Slot{nullptr, 0});
+        mask = capacity - 1;
+    }
+
+    // False when the node is in already. At most the reserved number of nodes go in.
+    bool Insert(const IFXNode* node, std::uint32_t position)
+    {
+        for (std::size_t i = HashOf(node) & mask;; i = (i + 1) & mask) {
+            if (slots[i].node == node) {
+                return false;
+            }
+            if (!slots[i].node) {
+                slots[i] = Slot{node, position};
+                return true;
+            }
+        }
+    }
+
+    const std::uint32_t* Find(const IFXNode* node) const
+    {
+        if (slots.empty()) {
+            return nullptr;
+        }
+        for (std::size_t i = HashOf(node) & mask;; i = (i + 1) & mask) {
+            if (slots[i].node == node) {
+                return &slots[i].position;
+            }
+            if (!slots[i].node) {
+                return nullptr;
+            }
+        }
+    }
+
+private:
+    struct Slot
+    {
+        const IFXNode* node;
+        std::uint32_t position;
+    };
+
+    static std::size_t HashOf(const IFXNode* node)
+    {
+        std::uint64_t bits = reinterpret_cast<std::uintptr_t>(node);
+        bits ^= bits >> 33;
+        bits *= 0xFF51AFD7ED558CCDull;
+        bits ^= bits >> 33;
+        return static_cast<std::size_t>(bits);
+    }
+
+    IFXArray<Slot> slots;
+    std::size_t mask = 0;
+};
 
 bool IsMarked(IFXUnknown* object)
 {
@@ -84,46 +163,46 @@ struct NodeTable
 {
     struct Node
     {
-        Name name;
+        NameStore::Ref name;
         bool marked = false;
         bool placed = false; // already in the order of ParentsFirst
     };
 
-    IFXHashMap<IFXUnknown*, std::size_t> indexOf; // into `nodes`
+    NodeIndex indexOf; // into `nodes`
     IFXArray<Node> nodes;
     IFXArray<IFXNode*> marked; // not counted: the palette keeps them alive while writing
+    NameStore names;
 
     // The node's entry, or null for a node outside the palette.
-    Node* Find(IFXUnknown* node)
+    Node* Find(const IFXNode* node)
     {
-        const auto found = indexOf.find(node);
-        return found == indexOf.end() ? nullptr : &nodes[found->second];
+        const std::uint32_t* found = indexOf.Find(node);
+        return found ? &nodes[*found] : nullptr;
     }
 };
 
 IFXResult CollectNodes(IFXPalette& palette, NodeTable& table)
 {
     const std::uint32_t count = palette.GetCount();
-    table.indexOf.reserve(count);
+    table.indexOf.Reserve(count);
     table.nodes.reserve(count);
     for (std::uint32_t id = 0; id < count; ++id) {
         Held<IFXNode> node;
         if (IFXFailed(palette.GetEntryObjectAs(id, IID_IFXNode, node.ReceiveVoid()))) {
             continue;
         }
-        IFXUnknown* identity = node.Get();
-        if (!table.indexOf.emplace(identity, table.nodes.size()).second) {
+        if (!table.indexOf.Insert(node.Get(), static_cast<std::uint32_t>(table.nodes.size()))) {
             continue;
         }
         table.nodes.emplace_back();
         NodeTable::Node& entry = table.nodes.back();
         if (id != 0) {
-            const IFXResult result = EntryFileName(palette, id, entry.name);
+            const IFXResult result = table.names.Add(palette, id, entry.name);
             if (IFXFailed(result)) {
                 return result;
             }
         }
-        if (id != 0 && IsMarked(identity)) {
+        if (id != 0 && IsMarked(node.Get())) {
             entry.marked = true;
             table.marked.push_back(node.Get());
         }
@@ -169,91 +248,179 @@ IFXArray<IFXNode*> ParentsFirst(NodeTable& table)
     return order;
 }
 
-IFXResult DescribeNode(IFXNode* node, NodeTable& table, IFXPalette& resources,
-                       CIFXU3DBlockWriter::NodeRecord& record)
+// Fills the block record of a node, reusing the record's room from one node to the next. The
+// names in the record are views of the node table and of the resource names kept here.
+class NodeDescriber
 {
-    record.name = table.Find(node)->name;
-    const std::uint32_t parentCount = node->GetNumberOfParents();
-    for (std::uint32_t i = 0; i < parentCount; ++i) {
-        Held<IFXNode> parent;
-        IFXResult result = node->GetParent(i, parent.Receive());
-        if (IFXFailed(result)) {
-            return result;
-        }
-        const NodeTable::Node* found = table.Find(parent.Get());
-        if (!found) {
-            return IFX_E_UNRESOLVED_REFERENCE;
-        }
-        CIFXU3DBlockWriter::ParentEntry entry{found->name, IFXMatrix4x4()};
-        result = node->GetMatrix(i, entry.matrix);
-        if (IFXFailed(result)) {
-            return result;
-        }
-        record.parents.push_back(std::move(entry));
+public:
+    NodeDescriber(NodeTable& nodeTable, IFXPalette& resourcePalette)
+        : table(nodeTable), resources(resourcePalette), resourceNames(resourcePalette.GetCount())
+    {
     }
-    // The world's entries (empty names) go last: readers that pair the named parents with the
-    // matrices by position then still find each named parent's own matrix.
-    std::stable_partition(record.parents.begin(), record.parents.end(),
-                          [](const CIFXU3DBlockWriter::ParentEntry& p) { return !p.name.empty(); });
 
-    Held<IFXModel> model;
-    if (IFXFailed(node->QueryInterface(IID_IFXModel, model.ReceiveVoid()))) {
+    IFXResult Describe(IFXNode* node, CIFXU3DBlockWriter::NodeRecord& record)
+    {
+        record.name = table.names.View(table.Find(node)->name);
+        record.parents.clear();
+        record.isModel = false;
+        record.resourceName = std::string_view();
+        record.visibility = 1;
+        worldEntries.clear();
+        const std::uint32_t parentCount = node->GetNumberOfParents();
+        for (std::uint32_t i = 0; i < parentCount; ++i) {
+            Held<IFXNode> parent;
+            IFXResult result = node->GetParent(i, parent.Receive());
+            if (IFXFailed(result)) {
+                return result;
+            }
+            const NodeTable::Node* found = table.Find(parent.Get());
+            if (!found) {
+                return IFX_E_UNRESOLVED_REFERENCE;
+            }
+            // The world's entries (empty names) go last: readers that pair the named parents
+            // with the matrices by position then still find each named parent's own matrix.
+            const std::string_view parentName = table.names.View(found->name);
+            IFXArray<CIFXU3DBlockWriter::ParentEntry>& entries = parentName.empty() ? worldEntries : record.parents;
+            entries.push_back(CIFXU3DBlockWriter::ParentEntry{parentName, IFXMatrix4x4()});
+            result = node->GetMatrix(i, entries.back().matrix);
+            if (IFXFailed(result)) {
+                return result;
+            }
+        }
+        record.parents.insert(record.parents.end(), worldEntries.begin(), worldEntries.end());
+
+        Held<IFXModel> model;
+        if (IFXFailed(node->QueryInterface(IID_IFXModel, model.ReceiveVoid()))) {
+            return IFX_OK;
+        }
+        record.isModel = true;
+        record.visibility = model->GetVisibility();
+        Held<IFXResourceClient> client;
+        if (IFXSucceeded(node->QueryInterface(IID_IFXResourceClient, client.ReceiveVoid()))) {
+            const std::uint32_t entry = client->GetResourceIndex();
+            // Entry 0, or an entry beyond the palette, names no resource: the empty name.
+            if (entry != 0 && entry < resourceNames.size()) {
+                return ResourceName(entry, record.resourceName);
+            }
+        }
         return IFX_OK;
     }
-    record.isModel = true;
-    record.visibility = model->GetVisibility();
-    Held<IFXResourceClient> client;
-    if (IFXSucceeded(node->QueryInterface(IID_IFXResourceClient, client.ReceiveVoid()))) {
-        const std::uint32_t entry = client->GetResourceIndex();
-        // Entry 0, or an entry beyond the palette, names no resource: the empty name.
-        if (entry != 0 && entry < resources.GetCount()) {
-            return EntryFileName(resources, entry, record.resourceName);
-        }
-    }
-    return IFX_OK;
-}
 
-// The blocks of a file, laid out in order: the declarations in one buffer, each continuation
-// as its block header and its data.
-struct FileLayout
+private:
+    // Resource names are taken from the palette the first time a node names them.
+    IFXResult ResourceName(std::uint32_t entry, std::string_view& name)
+    {
+        CachedName& cached = resourceNames[entry];
+        if (!cached.known) {
+            const IFXResult result = resourceNameStore.Add(resources, entry, cached.name);
+            if (IFXFailed(result)) {
+                return result;
+            }
+            cached.known = true;
+        }
+        name = resourceNameStore.View(cached.name);
+        return IFX_OK;
+    }
+
+    struct CachedName
+    {
+        NameStore::Ref name;
+        bool known = false;
+    };
+
+    NodeTable& table;
+    IFXPalette& resources;
+    IFXArray<CachedName> resourceNames;
+    NameStore resourceNameStore;
+    IFXArray<CIFXU3DBlockWriter::ParentEntry> worldEntries;
+};
+
+// The node blocks in writing order. They are described twice: once to check and size them
+// before anything is written, once more to lay each out as it goes to the buffer, so that the
+// file never has to be held in memory.
+class NodeBlocks
+{
+public:
+    IFXResult Prepare(IFXSceneGraph& sceneGraph)
+    {
+        IFXResult result = sceneGraph.GetPalette(IFX_PALETTE_NODE, nodes.Receive());
+        if (IFXSucceeded(result)) {
+            result = sceneGraph.GetPalette(IFX_PALETTE_MODEL_RESOURCE, resources.Receive());
+        }
+        if (IFXSucceeded(result)) {
+            result = CollectNodes(*nodes.Get(), table);
+        }
+        if (IFXFailed(result)) {
+            return result;
+        }
+        order = ParentsFirst(table);
+        describer.emplace(table, *resources.Get());
+        for (IFXNode* node : order) {
+            result = describer->Describe(node, record);
+            if (IFXFailed(result)) {
+                return result;
+            }
+            const std::uint64_t size = CIFXU3DBlockWriter::NodeChainSize(record);
+            if (size > std::numeric_limits<std::uint32_t>::max()) {
+                return IFX_E_BLOCK_TOO_LARGE;
+            }
+            byteCount += size;
+        }
+        return IFX_OK;
+    }
+
+    std::uint64_t ByteCount() const { return byteCount; }
+
+    IFXResult Emit(IFXWriteBuffer& buffer)
+    {
+        if (order.empty()) {
+            return IFX_OK;
+        }
+        Bytes chunk;
+        chunk.reserve(OutputChunkBytes + OutputChunkBytes / 4);
+        for (IFXNode* node : order) {
+            IFXResult result = describer->Describe(node, record);
+            if (IFXFailed(result)) {
+                return result;
+            }
+            CIFXU3DBlockWriter::AppendNodeChain(chunk, record);
+            if (chunk.size() >= OutputChunkBytes) {
+                result = buffer.Write(chunk.data(), chunk.size());
+                if (IFXFailed(result)) {
+                    return result;
+                }
+                chunk.clear();
+            }
+        }
+        return chunk.empty() ? IFX_OK : buffer.Write(chunk.data(), chunk.size());
+    }
+
+private:
+    Held<IFXPalette> nodes;
+    Held<IFXPalette> resources;
+    NodeTable table;
+    IFXArray<IFXNode*> order;
+    std::optional<NodeDescriber> describer;
+    CIFXU3DBlockWriter::NodeRecord record;
+    std::uint64_t byteCount = 0;
+};
+
+// The resource blocks, laid out in memory before anything is written: the declarations in one
+// buffer, each continuation as its block header and its data.
+struct ResourceBlocks
 {
     Bytes declarations;
     IFXArray<CIFXU3DBlockWriter::ContinuationBlock> continuations;
 };
 
-IFXResult LayOutNodes(IFXSceneGraph& sceneGraph, FileLayout& layout)
-{
-    Held<IFXPalette> nodes;
-    Held<IFXPalette> resources;
-    IFXResult result = sceneGraph.GetPalette(IFX_PALETTE_NODE, nodes.Receive());
-    if (IFXSucceeded(result)) {
-        result = sceneGraph.GetPalette(IFX_PALETTE_MODEL_RESOURCE, resources.Receive());
-    }
-    NodeTable table;
-    if (IFXSucceeded(result)) {
-        result = CollectNodes(*nodes.Get(), table);
-    }
-    if (IFXFailed(result)) {
-        return result;
-    }
-    for (IFXNode* node : ParentsFirst(table)) {
-        CIFXU3DBlockWriter::NodeRecord record;
-        result = DescribeNode(node, table, *resources.Get(), record);
-        if (IFXFailed(result)) {
-            return result;
-        }
-        CIFXU3DBlockWriter::AppendNodeChain(layout.declarations, record);
-    }
-    return IFX_OK;
-}
-
-IFXResult LayOutResources(IFXSceneGraph& sceneGraph, FileLayout& layout)
+IFXResult LayOutResources(IFXSceneGraph& sceneGraph, ResourceBlocks& layout)
 {
     Held<IFXPalette> resources;
     IFXResult result = sceneGraph.GetPalette(IFX_PALETTE_MODEL_RESOURCE, resources.Receive());
     if (IFXFailed(result)) {
         return result;
     }
+    NameStore names;
     const std::uint32_t count = resources->GetCount();
     for (std::uint32_t id = 1; id < count; ++id) {
         Held<IFXAuthorCLODResource> resource;
@@ -266,11 +433,12 @@ IFXResult LayOutResources(IFXSceneGraph& sceneGraph, FileLayout& layout)
         if (IFXFailed(resource->GetAuthorMesh(mesh.Receive()))) {
             continue; // nothing to write for a resource without mesh
         }
-        Name name;
-        result = EntryFileName(*resources.Get(), id, name);
+        NameStore::Ref nameRef;
+        result = names.Add(*resources.Get(), id, nameRef);
         if (IFXFailed(result)) {
             return result;
         }
+        const std::string_view name = names.View(nameRef);
         CIFXU3DBlockWriter::AppendResourceChain(layout.declarations, name, *mesh.Get(),
                                                 resource->GetParams());
         layout.continuations.emplace_back();
@@ -349,14 +517,15 @@ IFXResult CIFXWriteManager::Write(IFXWriteBuffer* buffer, std::uint32_t optionsM
     }
 
     try {
-        // The whole file is laid out before anything is written, so a scene that cannot be
-        // encoded leaves the buffer untouched.
-        FileLayout layout;
+        // Every block is checked and sized before anything is written, so a scene that cannot
+        // be encoded leaves the buffer untouched.
+        NodeBlocks nodes;
+        ResourceBlocks resources;
         if (optionsMask & (1u << IFX_PALETTE_NODE)) {
-            result = LayOutNodes(*sceneGraph.Get(), layout);
+            result = nodes.Prepare(*sceneGraph.Get());
         }
         if (IFXSucceeded(result) && (optionsMask & (1u << IFX_PALETTE_MODEL_RESOURCE))) {
-            result = LayOutResources(*sceneGraph.Get(), layout);
+            result = LayOutResources(*sceneGraph.Get(), resources);
         }
         if (IFXFailed(result)) {
             return result;
@@ -367,8 +536,8 @@ IFXResult CIFXWriteManager::Write(IFXWriteBuffer* buffer, std::uint32_t optionsM
         CIFXU3DBlockWriter::AppendPriorityUpdate(head, DeclarationPriority);
         CIFXU3DBlockWriter::AppendPriorityUpdate(middle, ContinuationPriority);
         std::uint64_t fileSize = CIFXU3DBlockWriter::FileHeaderSize(profile) + head.size() +
-                                 layout.declarations.size() + middle.size();
-        for (const auto& block : layout.continuations) {
+                                 nodes.ByteCount() + resources.declarations.size() + middle.size();
+        for (const auto& block : resources.continuations) {
             fileSize += block.frame.size() + block.plain.size() + block.coded.size();
         }
         Bytes header;
@@ -377,12 +546,15 @@ IFXResult CIFXWriteManager::Write(IFXWriteBuffer* buffer, std::uint32_t optionsM
 
         result = Emit(*buffer, header);
         if (IFXSucceeded(result)) {
-            result = Emit(*buffer, layout.declarations);
+            result = nodes.Emit(*buffer);
+        }
+        if (IFXSucceeded(result)) {
+            result = Emit(*buffer, resources.declarations);
         }
         if (IFXSucceeded(result)) {
             result = Emit(*buffer, middle);
         }
-        for (auto& block : layout.continuations) {
+        for (auto& block : resources.continuations) {
             for (const Bytes* part : {&block.frame, &block.plain}) {
                 if (IFXSucceeded(result)) {
                     result = Emit(*buffer, *part);

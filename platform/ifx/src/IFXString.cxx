@@ -1,5 +1,6 @@
 #include <IFXString.hxx>
 
+#include <algorithm>
 #include <cwchar>
 #include <new>
 
@@ -120,7 +121,11 @@ std::size_t IFXString::UTF8Length() const
 
 void IFXString::ToUTF8(IFXArray<char>& out) const
 {
-    out.reserve(out.size() + UTF8Length());
+    // Room grows geometrically, so that many names appended to one array cost linear time.
+    const std::size_t needed = out.size() + UTF8Length();
+    if (needed > out.capacity()) {
+        out.reserve(std::max(needed, 2 * out.capacity()));
+    }
     ForEachCodePoint(Raw(), Length(), [&out](char32_t c) {
         if (c < 0x80) {
             out.push_back(static_cast<char>(c));
