@@ -98,8 +98,9 @@ IFXResult CIFXNodeBase::AddParent(IFXNode* parent)
         if ((parentNode == this || !children.empty()) && parentNode->IsAncestorOrSelf(this)) {
             return IFX_E_CYCLE;
         }
-        IFXReserveOneMore(parents);
-        IFXReserveOneMore(parentNode->children);
+        // Most nodes have one parent and few children: their links start with room for one.
+        IFXReserveOneMore(parents, 1);
+        IFXReserveOneMore(parentNode->children, 1);
     } catch (const std::bad_alloc&) {
         return IFX_E_OUT_OF_MEMORY;
     }

@@ -4,8 +4,11 @@
 
 CIFXPalette::CIFXPalette()
 {
-    entries.push_back(Entry{IFXString(), nullptr});
-    idByName.emplace(IFXString(), 0u);
+    IFXString empty;
+    const std::size_t hash = empty.Hash();
+    entries.push_back(Entry{std::move(empty), nullptr, hash});
+    ReserveIndexForOneMore();
+    IndexEntry(0);
 }
 
 CIFXPalette::~CIFXPalette()
@@ -41,9 +44,50 @@ IFXResult CIFXPalette::QueryInterface(const IFXGUID& interfaceId, void** out)
     return IFX_E_UNSUPPORTED;
 }
 
+std::uint32_t CIFXPalette::Lookup(const IFXString& name, std::size_t hash) const
+{
+    const std::size_t mask = nameSlots.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const std::uint32_t id = nameSlots[slot];
+        if (id == NoEntry) {
+            return NoEntry;
+        }
+        if (entries[id].nameHash == hash && entries[id].name == name) {
+            return id;
+        }
+    }
+}
+
+void CIFXPalette::ReserveIndexForOneMore()
+{
+    // At most half the slots are taken, so probes stay short and a free slot always ends them.
+    const std::size_t needed = 2 * (entries.size() + 1);
+    if (nameSlots.size() >= needed) {
+        return;
+    }
+    std::size_t capacity = nameSlots.empty() ? 16 : nameSlots.size();
+    while (capacity < needed) {
+        capacity *= 2;
+    }
+    nameSlots.assign(capacity, NoEntry);
+    for (std::uint32_t id = 0; id < entries.size(); ++id) {
+        IndexEntry(id);
+    }
+}
+
+void CIFXPalette::IndexEntry(std::uint32_t id)
+{
+    const std::size_t mask = nameSlots.size() - 1;
+    std::size_t slot = entries[id].nameHash & mask;
+    while (nameSlots[slot] != NoEntry) {
+        slot = (slot + 1) & mask;
+    }
+    nameSlots[slot] = id;
+}
+
 IFXString CIFXPalette::UniqueName(const IFXString& name)
 {
-    if (!idByName.count(name)) {
+    if (Lookup(name, name.Hash()) == NoEntry) {
         return name;
     }
     std::uint32_t& suffix = nextSuffixByName[name];
@@ -58,7 +102,7 @@ IFXString CIFXPalette::UniqueName(const IFXString& name)
         digits[--start] = L'_';
         IFXString candidate = name;
         candidate.Append(digits + start, 12 - start);
-        if (!idByName.count(candidate)) {
+        if (Lookup(candidate, candidate.Hash()) == NoEntry) {
             return candidate;
         }
     }
@@ -69,15 +113,17 @@ IFXResult CIFXPalette::Add(const IFXString& name, std::uint32_t* entryId)
     if (!entryId) {
         return IFX_E_INVALID_POINTER;
     }
-    if (entries.size() >= UINT32_MAX) {
+    if (entries.size() >= NoEntry) {
         return IFX_E_INVALID_RANGE;
     }
     try {
         IFXString unique = UniqueName(name);
+        const std::size_t hash = unique.Hash();
         const std::uint32_t id = static_cast<std::uint32_t>(entries.size());
         IFXReserveOneMore(entries);
-        idByName.emplace(unique, id);
-        entries.push_back(Entry{std::move(unique), nullptr});
+        ReserveIndexForOneMore();
+        entries.push_back(Entry{std::move(unique), nullptr, hash});
+        IndexEntry(id);
         *entryId = id;
         return IFX_OK;
     } catch (const std::bad_alloc&) {
@@ -90,11 +136,11 @@ IFXResult CIFXPalette::Find(const IFXString& name, std::uint32_t* entryId) const
     if (!entryId) {
         return IFX_E_INVALID_POINTER;
     }
-    const auto found = idByName.find(name);
-    if (found == idByName.end()) {
+    const std::uint32_t id = Lookup(name, name.Hash());
+    if (id == NoEntry) {
         return IFX_E_INVALID_ARGUMENT;
     }
-    *entryId = found->second;
+    *entryId = id;
     return IFX_OK;
 }
 

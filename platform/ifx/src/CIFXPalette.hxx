@@ -6,6 +6,7 @@
 
 #include "CIFXComponentBase.hxx"
 
+#include <cstdint>
 #include <functional>
 #include <unordered_map>
 
@@ -33,16 +34,25 @@ private:
     {
         IFXString name;
         IFXUnknown* object;
+        std::size_t nameHash;
     };
-    using NameIndex = std::unordered_map<IFXString, std::uint32_t, IFXStringHash,
-                                         std::equal_to<IFXString>,
-                                         IFXAllocator<std::pair<const IFXString, std::uint32_t>>>;
+    using SuffixIndex = std::unordered_map<IFXString, std::uint32_t, IFXStringHash,
+                                           std::equal_to<IFXString>,
+                                           IFXAllocator<std::pair<const IFXString, std::uint32_t>>>;
+
+    static constexpr std::uint32_t NoEntry = UINT32_MAX;
 
     IFXString UniqueName(const IFXString& name);
+    // The id of the entry of that name, or NoEntry.
+    std::uint32_t Lookup(const IFXString& name, std::size_t hash) const;
+    // Makes room in the name index for one more entry (the index grows by doubling).
+    void ReserveIndexForOneMore();
+    void IndexEntry(std::uint32_t id);
 
     IFXArray<Entry> entries;
-    NameIndex idByName;
-    NameIndex nextSuffixByName; // where the search for a free "Name_n" resumes
+    // Entry ids by name: open addressing over the entries' own names, NoEntry in free slots.
+    IFXArray<std::uint32_t> nameSlots;
+    SuffixIndex nextSuffixByName; // where the search for a free "Name_n" resumes
 };
 
 #endif
