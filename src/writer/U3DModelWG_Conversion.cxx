@@ -9,6 +9,7 @@
 
 #include <new>
 #include <string>
+#include <utility>
 
 namespace quelt {
 namespace internal {
@@ -71,6 +72,15 @@ void U3DModelWG_ThrowOnOutOfMemory(IFXResult result)
     if (result == IFX_E_OUT_OF_MEMORY) {
         throw std::bad_alloc();
     }
+}
+
+Base_UTF16String U3DModelWG_Concatenate(const Base_UTF16String& first, const Base_UTF16String& second,
+                                        const Base_UTF16String& third)
+{
+    Base_UTF16String::UnitString units;
+    units.reserve(first.Length() + second.Length() + third.Length());
+    units.append(first.Units()).append(second.Units()).append(third.Units());
+    return Base_UTF16String(std::move(units));
 }
 
 U3DModelWG_AuthorMeshPtr U3DModelWG_AdoptAuthorMesh(IFXAuthorCLODMesh* mesh)

@@ -85,9 +85,10 @@ void CIFXPalette::IndexEntry(std::uint32_t id)
     nameSlots[slot] = id;
 }
 
-IFXString CIFXPalette::UniqueName(const IFXString& name)
+IFXString CIFXPalette::UniqueName(const IFXString& name, std::size_t& hash)
 {
-    if (Lookup(name, name.Hash()) == NoEntry) {
+    hash = name.Hash();
+    if (Lookup(name, hash) == NoEntry) {
         return name;
     }
     std::uint32_t& suffix = nextSuffixByName[name];
@@ -102,7 +103,8 @@ IFXString CIFXPalette::UniqueName(const IFXString& name)
         digits[--start] = L'_';
         IFXString candidate = name;
         candidate.Append(digits + start, 12 - start);
-        if (Lookup(candidate, candidate.Hash()) == NoEntry) {
+        hash = candidate.Hash();
+        if (Lookup(candidate, hash) == NoEntry) {
             return candidate;
         }
     }
@@ -117,8 +119,8 @@ IFXResult CIFXPalette::Add(const IFXString& name, std::uint32_t* entryId)
         return IFX_E_INVALID_RANGE;
     }
     try {
-        IFXString unique = UniqueName(name);
-        const std::size_t hash = unique.Hash();
+        std::size_t hash = 0;
+        IFXString unique = UniqueName(name, hash);
         const std::uint32_t id = static_cast<std::uint32_t>(entries.size());
         IFXReserveOneMore(entries);
         ReserveIndexForOneMore();

@@ -42,7 +42,8 @@ private:
 
     static constexpr std::uint32_t NoEntry = UINT32_MAX;
 
-    IFXString UniqueName(const IFXString& name);
+    // The name, or the first free "Name_n"; `hash` receives the hash of the name answered.
+    IFXString UniqueName(const IFXString& name, std::size_t& hash);
     // The id of the entry of that name, or NoEntry.
     std::uint32_t Lookup(const IFXString& name, std::size_t hash) const;
     // Makes room in the name index for one more entry (the index grows by doubling).

@@ -58,11 +58,13 @@ IFXString::IFXString(const wchar_t* text) : IFXString(text, text ? std::wcslen(t
 
 IFXString::IFXString(const wchar_t* text, std::size_t length)
 {
-    characters.reserve(length + 1);
-    if (text) {
-        characters.assign(text, text + length);
+    if (!text) {
+        characters.assign(1, L'\0');
+        return;
     }
-    characters.push_back(L'\0');
+    characters.resize(length + 1);
+    std::copy(text, text + length, characters.begin());
+    characters[length] = L'\0';
 }
 
 IFXString IFXString::FromUTF8(const char* bytes, std::size_t length)
