@@ -164,6 +164,36 @@ TEST(IFXNode, CountsChildrenAndInstancesAndRefusesCycles)
     EXPECT_EQ(a->GetNumberOfParents(), 1u);
 }
 
+TEST(IFXNode, RefusesEveryLinkThatClosesALoopWhicheverSideIsSmaller)
+{
+    Scene scene;
+    // world -> A -> B -> C -> D, world -> E -> F, and G under both C and E.
+    IFXNode* a = scene.AddGroup("A", nullptr);
+    IFXNode* b = scene.AddGroup("B", a);
+    IFXNode* c = scene.AddGroup("C", b);
+    IFXNode* d = scene.AddGroup("D", c);
+    IFXNode* e = scene.AddGroup("E", nullptr);
+    IFXNode* f = scene.AddGroup("F", e);
+    IFXNode* g = scene.AddGroup("G", c);
+    ASSERT_EQ(g->AddParent(e), IFX_OK);
+
+    struct Link { IFXNode* child; IFXNode* parent; IFXResult expected; const char* what; };
+    const Link links[] = {
+        {a, d, IFX_E_CYCLE, "long way down from the child, long way up from the parent"},
+        {b, g, IFX_E_CYCLE, "through the shared node"},
+        {e, d, IFX_OK, "a small subtree under a deep parent, nothing shared"},
+        {c, f, IFX_E_CYCLE, "through the link just made"},
+        {f, f, IFX_E_CYCLE, "a node under itself"},
+        {f, g, IFX_OK, "a second parent below a shared node"},
+        {e, f, IFX_E_CYCLE, "back up to the top of the new subtree"},
+    };
+    for (const Link& link : links) {
+        const std::uint32_t parentsBefore = link.child->GetNumberOfParents();
+        EXPECT_EQ(link.child->AddParent(link.parent), link.expected) << link.what;
+        EXPECT_EQ(link.child->GetNumberOfParents(), parentsBefore + (link.expected == IFX_OK ? 1u : 0u)) << link.what;
+    }
+}
+
 TEST(IFXNode, UnlinksItselfWhenItGoes)
 {
     Scene scene;

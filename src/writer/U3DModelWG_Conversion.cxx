@@ -30,8 +30,9 @@ struct AuthorMeshRelease
 
 IFXString ToIFXString(const Base_UTF16String& name)
 {
-    const std::wstring wide = name.ToWString();
-    return IFXString(wide.c_str(), wide.size());
+    // The characters of the name's wide form, made in one step: a name is converted for every
+    // node of an export.
+    return IFXString::FromUTF16(name.Data(), name.Length());
 }
 
 std::shared_ptr<IFXVector4> ToIFXColor(const ModelData_Appearance& appearance)

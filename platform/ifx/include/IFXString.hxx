@@ -18,6 +18,10 @@ public:
 
     // From UTF-8 bytes; an invalid sequence gives U+FFFD for each byte that cannot be decoded.
     static IFXString FromUTF8(const char* bytes, std::size_t length);
+    // From UTF-16 code units, as the platform's wide characters: where wchar_t is 32 bits wide a
+    // surrogate pair becomes its code point, and every other unit (a lone surrogate too) stays
+    // as it is.
+    static IFXString FromUTF16(const char16_t* units, std::size_t length);
 
     IFXResult Assign(const wchar_t* text);
 

@@ -59,24 +59,46 @@ std::atomic<std::uint64_t> lastWalkMark{0};
 
 bool CIFXNodeBase::IsAncestorOrSelf(const CIFXNodeBase* candidate) const
 {
-    // Walks up from this node; the hierarchy is acyclic, the marks keep shared ancestors from being
-    // walked twice. The stack of the walk is kept per thread and reused, so that a walk allocates
-    // only when it goes deeper than every walk before it on that thread.
-    thread_local std::vector<const CIFXNodeBase*> pending;
-    const std::uint64_t mark = lastWalkMark.fetch_add(1, std::memory_order_relaxed) + 1;
-    pending.clear();
-    pending.push_back(this);
-    walkMark = mark;
-    while (!pending.empty()) {
-        const CIFXNodeBase* node = pending.back();
-        pending.pop_back();
-        if (node == candidate) {
-            return true;
+    // Two walks in step: up from this node over its ancestors, down from the candidate over its
+    // descendants. The candidate is an ancestor exactly when the walks meet, and each walk alone
+    // would find the meeting if it ran to its end; so the answer is known as soon as either ends,
+    // after about twice the smaller of the two sets. (A part's group node with its one model node
+    // attached under a deep parent costs two steps, not the depth.) The hierarchy is acyclic;
+    // the marks keep shared nodes from being walked twice and tell the walks apart. Their stacks
+    // are kept per thread and reused, so that a walk allocates only when it goes wider than
+    // every walk before it on that thread.
+    thread_local std::vector<const CIFXNodeBase*> upward;
+    thread_local std::vector<const CIFXNodeBase*> downward;
+    const std::uint64_t upMark = lastWalkMark.fetch_add(2, std::memory_order_relaxed) + 1;
+    const std::uint64_t downMark = upMark + 1;
+    upward.assign(1, this);
+    walkMark = upMark;
+    if (candidate == this) {
+        return true;
+    }
+    downward.assign(1, candidate);
+    candidate->walkMark = downMark;
+    while (!upward.empty() && !downward.empty()) {
+        const CIFXNodeBase* up = upward.back();
+        upward.pop_back();
+        for (const ParentLink& link : up->parents) {
+            if (link.node->walkMark == downMark) {
+                return true;
+            }
+            if (link.node->walkMark != upMark) {
+                link.node->walkMark = upMark;
+                upward.push_back(link.node);
+            }
         }
-        for (const ParentLink& link : node->parents) {
-            if (link.node->walkMark != mark) {
-                link.node->walkMark = mark;
-                pending.push_back(link.node);
+        const CIFXNodeBase* down = downward.back();
+        downward.pop_back();
+        for (const CIFXNodeBase* child : down->children) {
+            if (child->walkMark == upMark) {
+                return true;
+            }
+            if (child->walkMark != downMark) {
+                child->walkMark = downMark;
+                downward.push_back(child);
             }
         }
     }

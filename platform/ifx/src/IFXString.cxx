@@ -97,6 +97,27 @@ IFXString IFXString::FromUTF8(const char* bytes, std::size_t length)
     return result;
 }
 
+IFXString IFXString::FromUTF16(const char16_t* units, std::size_t length)
+{
+    IFXString result;
+    IFXArray<wchar_t>& out = result.characters;
+    out.resize(length + 1);
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        char32_t c = units[i];
+        if constexpr (sizeof(wchar_t) >= 4) {
+            if (c >= 0xD800 && c <= 0xDBFF && i + 1 < length && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (char32_t(units[i + 1]) - 0xDC00);
+                ++i;
+            }
+        }
+        out[used++] = static_cast<wchar_t>(c);
+    }
+    out[used] = L'\0';
+    out.resize(used + 1);
+    return result;
+}
+
 IFXResult IFXString::Assign(const wchar_t* text)
 {
     try {
