@@ -144,26 +144,30 @@ std::size_t IFXString::UTF8Length() const
 
 void IFXString::ToUTF8(IFXArray<char>& out) const
 {
-    // Room grows geometrically, so that many names appended to one array cost linear time.
-    const std::size_t needed = out.size() + UTF8Length();
+    // Room grows geometrically, so that many names appended to one array cost linear time; the
+    // bytes are then stored in place.
+    const std::size_t start = out.size();
+    const std::size_t needed = start + UTF8Length();
     if (needed > out.capacity()) {
         out.reserve(std::max(needed, 2 * out.capacity()));
     }
-    ForEachCodePoint(Raw(), Length(), [&out](char32_t c) {
+    out.resize(needed);
+    char* at = out.data() + start;
+    ForEachCodePoint(Raw(), Length(), [&at](char32_t c) {
         if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
+            *at++ = static_cast<char>(c);
         } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *at++ = static_cast<char>(0xC0 | (c >> 6));
+            *at++ = static_cast<char>(0x80 | (c & 0x3F));
         } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *at++ = static_cast<char>(0xE0 | (c >> 12));
+            *at++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *at++ = static_cast<char>(0x80 | (c & 0x3F));
         } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *at++ = static_cast<char>(0xF0 | (c >> 18));
+            *at++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *at++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *at++ = static_cast<char>(0x80 | (c & 0x3F));
         }
     });
 }
