@@ -47,13 +47,14 @@ IFXResult CIFXPalette::QueryInterface(const IFXGUID& interfaceId, void** out)
 std::uint32_t CIFXPalette::Lookup(const IFXString& name, std::size_t hash) const
 {
     const std::size_t mask = nameSlots.size() - 1;
-    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const std::uint32_t id = nameSlots[slot];
-        if (id == NoEntry) {
+    const std::uint32_t tag = static_cast<std::uint32_t>(hash);
+    for (std::size_t slot = (std::uint64_t(hash) >> 32) & mask;; slot = (slot + 1) & mask) {
+        const NameSlot& entrySlot = nameSlots[slot];
+        if (entrySlot.id == NoEntry) {
             return NoEntry;
         }
-        if (entries[id].nameHash == hash && entries[id].name == name) {
-            return id;
+        if (entrySlot.hashTag == tag && entries[entrySlot.id].nameHash == hash && entries[entrySlot.id].name == name) {
+            return entrySlot.id;
         }
     }
 }
@@ -69,7 +70,7 @@ void CIFXPalette::ReserveIndexForOneMore()
     while (capacity < needed) {
         capacity *= 2;
     }
-    nameSlots.assign(capacity, NoEntry);
+    nameSlots.assign(capacity, NameSlot{NoEntry, 0});
     for (std::uint32_t id = 0; id < entries.size(); ++id) {
         IndexEntry(id);
     }
@@ -78,11 +79,12 @@ void CIFXPalette::ReserveIndexForOneMore()
 void CIFXPalette::IndexEntry(std::uint32_t id)
 {
     const std::size_t mask = nameSlots.size() - 1;
-    std::size_t slot = entries[id].nameHash & mask;
-    while (nameSlots[slot] != NoEntry) {
+    const std::size_t hash = entries[id].nameHash;
+    std::size_t slot = (std::uint64_t(hash) >> 32) & mask;
+    while (nameSlots[slot].id != NoEntry) {
         slot = (slot + 1) & mask;
     }
-    nameSlots[slot] = id;
+    nameSlots[slot] = NameSlot{id, static_cast<std::uint32_t>(hash)};
 }
 
 IFXString CIFXPalette::UniqueName(const IFXString& name, std::size_t& hash)

@@ -51,8 +51,14 @@ private:
     void IndexEntry(std::uint32_t id);
 
     IFXArray<Entry> entries;
-    // Entry ids by name: open addressing over the entries' own names, NoEntry in free slots.
-    IFXArray<std::uint32_t> nameSlots;
+    // Entry ids by name: open addressing over the entries' own names. A slot keeps the low bits
+    // of its name's hash, so that a probe reads an entry only when those match.
+    struct NameSlot
+    {
+        std::uint32_t id;      // NoEntry in a free slot
+        std::uint32_t hashTag;
+    };
+    IFXArray<NameSlot> nameSlots;
     SuffixIndex nextSuffixByName; // where the search for a free "Name_n" resumes
 };
 
