@@ -35,6 +35,24 @@ CIFXNodeBase::~CIFXNodeBase()
     }
 }
 
+namespace {
+
+// Asked only inside the layer: answers the node object itself.
+constexpr IFXGUID IID_CIFXNodeBase = {0x5E0C47A1, 0x2B9D, 0x4C6E, {0x9A, 0x31, 0x7F, 0x02, 0xD4, 0x8B, 0x16, 0xE3}};
+
+} // namespace
+
+CIFXNodeBase* CIFXNodeBase::FromInterface(IFXUnknown* object)
+{
+    void* node = nullptr;
+    if (!object || IFXFailed(object->QueryInterface(IID_CIFXNodeBase, &node))) {
+        return nullptr;
+    }
+    CIFXNodeBase* result = static_cast<CIFXNodeBase*>(node);
+    result->Release(); // the caller's reference to the object keeps it
+    return result;
+}
+
 IFXResult CIFXNodeBase::QueryNodeInterface(const IFXGUID& interfaceId, void** out)
 {
     if (interfaceId == IID_IFXUnknown) {
@@ -45,6 +63,9 @@ IFXResult CIFXNodeBase::QueryNodeInterface(const IFXGUID& interfaceId, void** ou
     }
     if (interfaceId == IID_IFXMarker) {
         return Hand(static_cast<IFXMarker*>(this), out);
+    }
+    if (interfaceId == IID_CIFXNodeBase) {
+        return Hand(this, out);
     }
     *out = nullptr;
     return IFX_E_UNSUPPORTED;
@@ -110,7 +131,7 @@ IFXResult CIFXNodeBase::AddParent(IFXNode* parent)
     if (!parent) {
         return IFX_E_INVALID_POINTER;
     }
-    CIFXNodeBase* parentNode = dynamic_cast<CIFXNodeBase*>(parent);
+    CIFXNodeBase* parentNode = FromInterface(parent);
     if (!parentNode) {
         return IFX_E_INVALID_ARGUMENT;
     }

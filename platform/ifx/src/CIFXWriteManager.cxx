@@ -12,8 +12,10 @@
 #include <IFXWriteBuffer.hxx>
 
 #include "CIFXComponentFactories.hxx"
+#include "CIFXNodeBase.hxx"
 #include "CIFXU3DBlockWriter.hxx"
 
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <new>
@@ -86,69 +88,6 @@ private:
     IFXString scratch;
 };
 
-// Positions of nodes by their address: open addressing in one block sized once for all nodes.
-class NodeIndex
-{
-public:
-    void Reserve(std::size_t count)
-    {
-        std::size_t capacity = 16;
-        while (capacity < 2 * count) {
-            capacity *= 2;
-        }
-        slots.assign(capacity, Slot{nullptr, 0});
-        mask = capacity - 1;
-    }
-
-    // False when the node is in already. At most the reserved number of nodes go in.
-    bool Insert(const IFXNode* node, std::uint32_t position)
-    {
-        for (std::size_t i = HashOf(node) & mask;; i = (i + 1) & mask) {
-            if (slots[i].node == node) {
-                return false;
-            }
-            if (!slots[i].node) {
-                slots[i] = Slot{node, position};
-                return true;
-            }
-        }
-    }
-
-    const std::uint32_t* Find(const IFXNode* node) const
-    {
-        if (slots.empty()) {
-            return nullptr;
-        }
-        for (std::size_t i = HashOf(node) & mask;; i = (i + 1) & mask) {
-            if (slots[i].node == node) {
-                return &slots[i].position;
-            }
-            if (!slots[i].node) {
-                return nullptr;
-            }
-        }
-    }
-
-private:
-    struct Slot
-    {
-        const IFXNode* node;
-        std::uint32_t position;
-    };
-
-    static std::size_t HashOf(const IFXNode* node)
-    {
-        std::uint64_t bits = reinterpret_cast<std::uintptr_t>(node);
-        bits ^= bits >> 33;
-        bits *= 0xFF51AFD7ED558CCDull;
-        bits ^= bits >> 33;
-        return static_cast<std::size_t>(bits);
-    }
-
-    IFXArray<Slot> slots;
-    std::size_t mask = 0;
-};
-
 bool IsMarked(IFXUnknown* object)
 {
     Held<IFXMarker> marker;
@@ -156,46 +95,73 @@ bool IsMarked(IFXUnknown* object)
            marker->IsMarked();
 }
 
-// The nodes of the node palette: the file name of each node object (the world's is empty), and
-// the marked ones to write, in entry order. A node held by several entries is one node, named
-// after its first entry.
+// The nodes of the node palette, read once: the file name of each node object (the world's is
+// empty), what a model node adds, and the marked ones to write, in entry order. A node held by
+// several entries is one node, named after its first entry. Each node knows its place here for
+// the time of the write (its write slot), so that parents are found without a look-up table.
 struct NodeTable
 {
     struct Node
     {
+        const CIFXNodeBase* node = nullptr;
         NameStore::Ref name;
         bool marked = false;
         bool placed = false; // already in the order of ParentsFirst
+        bool isModel = false;
+        std::uint32_t visibility = 1;
+        std::uint32_t resourceEntry = 0;
     };
 
-    NodeIndex indexOf; // into `nodes`
-    IFXArray<Node> nodes;
-    IFXArray<IFXNode*> marked; // not counted: the palette keeps them alive while writing
-    NameStore names;
+    explicit NodeTable(std::uint64_t writeMark) : mark(writeMark) {}
 
     // The node's entry, or null for a node outside the palette.
-    Node* Find(const IFXNode* node)
+    Node* Find(const CIFXNodeBase* node)
     {
-        const std::uint32_t* found = indexOf.Find(node);
-        return found ? &nodes[*found] : nullptr;
+        const std::uint32_t* slot = node->WriteSlot(mark);
+        return slot ? &nodes[*slot] : nullptr;
     }
+
+    const std::uint64_t mark;
+    IFXArray<Node> nodes;
+    IFXArray<std::uint32_t> marked; // positions in `nodes`
+    NameStore names;
 };
+
+// Marks of writes: each write takes its own, so that no slot of an earlier one counts.
+std::atomic<std::uint64_t> lastWriteMark{0};
+
+void DescribeModel(IFXNode& node, NodeTable::Node& entry)
+{
+    Held<IFXModel> model;
+    if (IFXFailed(node.QueryInterface(IID_IFXModel, model.ReceiveVoid()))) {
+        return;
+    }
+    entry.isModel = true;
+    entry.visibility = model->GetVisibility();
+    Held<IFXResourceClient> client;
+    if (IFXSucceeded(node.QueryInterface(IID_IFXResourceClient, client.ReceiveVoid()))) {
+        entry.resourceEntry = client->GetResourceIndex();
+    }
+}
 
 IFXResult CollectNodes(IFXPalette& palette, NodeTable& table)
 {
     const std::uint32_t count = palette.GetCount();
-    table.indexOf.Reserve(count);
     table.nodes.reserve(count);
     for (std::uint32_t id = 0; id < count; ++id) {
         Held<IFXNode> node;
         if (IFXFailed(palette.GetEntryObjectAs(id, IID_IFXNode, node.ReceiveVoid()))) {
             continue;
         }
-        if (!table.indexOf.Insert(node.Get(), static_cast<std::uint32_t>(table.nodes.size()))) {
+        const CIFXNodeBase* base = CIFXNodeBase::FromInterface(node.Get());
+        if (!base || base->WriteSlot(table.mark)) {
             continue;
         }
+        const std::uint32_t position = static_cast<std::uint32_t>(table.nodes.size());
+        base->SetWriteSlot(table.mark, position);
         table.nodes.emplace_back();
         NodeTable::Node& entry = table.nodes.back();
+        entry.node = base;
         if (id != 0) {
             const IFXResult result = table.names.Add(palette, id, entry.name);
             if (IFXFailed(result)) {
@@ -204,7 +170,8 @@ IFXResult CollectNodes(IFXPalette& palette, NodeTable& table)
         }
         if (id != 0 && IsMarked(node.Get())) {
             entry.marked = true;
-            table.marked.push_back(node.Get());
+            DescribeModel(*node.Get(), entry);
+            table.marked.push_back(position);
         }
     }
     return IFX_OK;
@@ -212,36 +179,34 @@ IFXResult CollectNodes(IFXPalette& palette, NodeTable& table)
 
 // Orders the marked nodes so that every parent that is written comes before its children,
 // keeping entry order otherwise (depth-first over the parents, without recursion).
-IFXArray<IFXNode*> ParentsFirst(NodeTable& table)
+IFXArray<std::uint32_t> ParentsFirst(NodeTable& table)
 {
-    IFXArray<IFXNode*> order;
+    IFXArray<std::uint32_t> order;
     order.reserve(table.marked.size());
     struct Frame
     {
-        IFXNode* node;
+        std::uint32_t position;
         std::uint32_t nextParent;
     };
     IFXArray<Frame> stack;
-    for (IFXNode* start : table.marked) {
-        NodeTable::Node* startEntry = table.Find(start);
-        if (startEntry->placed) {
+    for (const std::uint32_t start : table.marked) {
+        if (table.nodes[start].placed) {
             continue;
         }
-        startEntry->placed = true; // hierarchy links are acyclic
+        table.nodes[start].placed = true; // hierarchy links are acyclic
         stack.push_back(Frame{start, 0});
         while (!stack.empty()) {
             Frame& frame = stack.back();
-            if (frame.nextParent < frame.node->GetNumberOfParents()) {
-                Held<IFXNode> parent;
-                frame.node->GetParent(frame.nextParent++, parent.Receive());
-                NodeTable::Node* entry = parent ? table.Find(parent.Get()) : nullptr;
+            const auto& links = table.nodes[frame.position].node->ParentLinks();
+            if (frame.nextParent < links.size()) {
+                NodeTable::Node* entry = table.Find(links[frame.nextParent++].node);
                 if (entry && entry->marked && !entry->placed) {
                     entry->placed = true;
-                    stack.push_back(Frame{parent.Get(), 0});
+                    stack.push_back(Frame{static_cast<std::uint32_t>(entry - table.nodes.data()), 0});
                 }
                 continue;
             }
-            order.push_back(frame.node);
+            order.push_back(frame.position);
             stack.pop_back();
         }
     }
@@ -258,50 +223,30 @@ public:
     {
     }
 
-    IFXResult Describe(IFXNode* node, CIFXU3DBlockWriter::NodeRecord& record)
+    IFXResult Describe(std::uint32_t position, CIFXU3DBlockWriter::NodeRecord& record)
     {
-        record.name = table.names.View(table.Find(node)->name);
+        const NodeTable::Node& entry = table.nodes[position];
+        record.name = table.names.View(entry.name);
         record.parents.clear();
-        record.isModel = false;
+        record.isModel = entry.isModel;
         record.resourceName = std::string_view();
-        record.visibility = 1;
+        record.visibility = entry.visibility;
         worldEntries.clear();
-        const std::uint32_t parentCount = node->GetNumberOfParents();
-        for (std::uint32_t i = 0; i < parentCount; ++i) {
-            Held<IFXNode> parent;
-            IFXResult result = node->GetParent(i, parent.Receive());
-            if (IFXFailed(result)) {
-                return result;
-            }
-            const NodeTable::Node* found = table.Find(parent.Get());
-            if (!found) {
+        for (const CIFXNodeBase::ParentLink& link : entry.node->ParentLinks()) {
+            const NodeTable::Node* parent = table.Find(link.node);
+            if (!parent) {
                 return IFX_E_UNRESOLVED_REFERENCE;
             }
             // The world's entries (empty names) go last: readers that pair the named parents
             // with the matrices by position then still find each named parent's own matrix.
-            const std::string_view parentName = table.names.View(found->name);
-            IFXArray<CIFXU3DBlockWriter::ParentEntry>& entries = parentName.empty() ? worldEntries : record.parents;
-            entries.push_back(CIFXU3DBlockWriter::ParentEntry{parentName, IFXMatrix4x4()});
-            result = node->GetMatrix(i, entries.back().matrix);
-            if (IFXFailed(result)) {
-                return result;
-            }
+            const std::string_view parentName = table.names.View(parent->name);
+            (parentName.empty() ? worldEntries : record.parents)
+                .push_back(CIFXU3DBlockWriter::ParentEntry{parentName, link.matrix});
         }
         record.parents.insert(record.parents.end(), worldEntries.begin(), worldEntries.end());
-
-        Held<IFXModel> model;
-        if (IFXFailed(node->QueryInterface(IID_IFXModel, model.ReceiveVoid()))) {
-            return IFX_OK;
-        }
-        record.isModel = true;
-        record.visibility = model->GetVisibility();
-        Held<IFXResourceClient> client;
-        if (IFXSucceeded(node->QueryInterface(IID_IFXResourceClient, client.ReceiveVoid()))) {
-            const std::uint32_t entry = client->GetResourceIndex();
-            // Entry 0, or an entry beyond the palette, names no resource: the empty name.
-            if (entry != 0 && entry < resourceNames.size()) {
-                return ResourceName(entry, record.resourceName);
-            }
+        // Entry 0, or an entry beyond the palette, names no resource: the empty name.
+        if (entry.isModel && entry.resourceEntry != 0 && entry.resourceEntry < resourceNames.size()) {
+            return ResourceName(entry.resourceEntry, record.resourceName);
         }
         return IFX_OK;
     }
@@ -355,8 +300,8 @@ public:
         }
         order = ParentsFirst(table);
         describer.emplace(table, *resources.Get());
-        for (IFXNode* node : order) {
-            result = describer->Describe(node, record);
+        for (const std::uint32_t position : order) {
+            result = describer->Describe(position, record);
             if (IFXFailed(result)) {
                 return result;
             }
@@ -378,8 +323,8 @@ public:
         }
         Bytes chunk;
         chunk.reserve(OutputChunkBytes + OutputChunkBytes / 4);
-        for (IFXNode* node : order) {
-            IFXResult result = describer->Describe(node, record);
+        for (const std::uint32_t position : order) {
+            IFXResult result = describer->Describe(position, record);
             if (IFXFailed(result)) {
                 return result;
             }
@@ -398,8 +343,8 @@ public:
 private:
     Held<IFXPalette> nodes;
     Held<IFXPalette> resources;
-    NodeTable table;
-    IFXArray<IFXNode*> order;
+    NodeTable table{lastWriteMark.fetch_add(1, std::memory_order_relaxed) + 1};
+    IFXArray<std::uint32_t> order;
     std::optional<NodeDescriber> describer;
     CIFXU3DBlockWriter::NodeRecord record;
     std::uint64_t byteCount = 0;
