@@ -4,6 +4,7 @@
 #include <IFXAllocator.hxx>
 
 #include <cstddef>
+#include <utility>
 
 // A wide-character string on the layer's heap, always zero-terminated. Names of palette entries
 // are IFXStrings; they are written to files as UTF-8. wchar_t holds UTF-16 code units where it
@@ -45,6 +46,9 @@ public:
     bool operator!=(const IFXString& other) const { return !(*this == other); }
 
 private:
+    // Takes characters that end with the terminating zero.
+    explicit IFXString(IFXArray<wchar_t>&& terminated) : characters(std::move(terminated)) {}
+
     IFXArray<wchar_t> characters; // with the terminating zero
 };
 

@@ -69,9 +69,7 @@ IFXString::IFXString(const wchar_t* text, std::size_t length)
 
 IFXString IFXString::FromUTF8(const char* bytes, std::size_t length)
 {
-    IFXString result;
-    IFXArray<wchar_t>& out = result.characters;
-    out.pop_back();
+    IFXArray<wchar_t> out;
     out.reserve(length + 1);
     const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes);
     static const char32_t minimum[4] = {0, 0x80, 0x800, 0x10000};
@@ -94,14 +92,12 @@ IFXString IFXString::FromUTF8(const char* bytes, std::size_t length)
         i += valid ? extra + 1 : 1;
     }
     out.push_back(L'\0');
-    return result;
+    return IFXString(std::move(out));
 }
 
 IFXString IFXString::FromUTF16(const char16_t* units, std::size_t length)
 {
-    IFXString result;
-    IFXArray<wchar_t>& out = result.characters;
-    out.resize(length + 1);
+    IFXArray<wchar_t> out(length + 1);
     std::size_t used = 0;
     for (std::size_t i = 0; i < length; ++i) {
         char32_t c = units[i];
@@ -115,7 +111,7 @@ IFXString IFXString::FromUTF16(const char16_t* units, std::size_t length)
     }
     out[used] = L'\0';
     out.resize(used + 1);
-    return result;
+    return IFXString(std::move(out));
 }
 
 IFXResult IFXString::Assign(const wchar_t* text)
