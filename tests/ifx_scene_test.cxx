@@ -194,6 +194,52 @@ TEST(IFXNode, RefusesEveryLinkThatClosesALoopWhicheverSideIsSmaller)
     }
 }
 
+TEST(IFXNode, KeepsLinksInOrderAsTheyComeAndGo)
+{
+    Scene scene;
+    // Entries 1 to 3: three children of one parent (entry 4); entry 5 has two parents.
+    IFXNode* first = scene.AddGroup("First", nullptr);
+    IFXNode* middle = scene.AddGroup("Middle", nullptr);
+    IFXNode* last = scene.AddGroup("Last", nullptr);
+    IFXNode* parent = scene.AddGroup("Parent", nullptr);
+    for (IFXNode* child : {first, middle, last}) {
+        ASSERT_EQ(child->AddParent(parent), IFX_OK);
+    }
+    IFXNode* shared = scene.AddGroup("Shared", first, Translation(1, 0, 0));
+    ASSERT_EQ(shared->SetMatrix(1, Translation(2, 0, 0)), IFX_OK);
+    ASSERT_EQ(shared->AddParent(last), IFX_OK);
+
+    const auto childrenOf = [](IFXNode* node) {
+        std::vector<IFXNode*> found;
+        for (std::uint32_t i = 0; i < node->GetNumberOfChildren(false); ++i) {
+            Ref<IFXNode> child;
+            EXPECT_EQ(node->GetChild(i, child.OutTyped()), IFX_OK);
+            found.push_back(child.Get());
+        }
+        return found;
+    };
+    EXPECT_EQ(childrenOf(parent), (std::vector<IFXNode*>{first, middle, last}));
+
+    ASSERT_EQ(scene.nodes->SetEntryObject(2, nullptr), IFX_OK); // the middle child goes
+    EXPECT_EQ(childrenOf(parent), (std::vector<IFXNode*>{first, last}));
+    ASSERT_EQ(scene.nodes->SetEntryObject(1, nullptr), IFX_OK); // the shared node's first parent goes
+    ASSERT_EQ(shared->GetNumberOfParents(), 1u);
+    {
+        Ref<IFXNode> remaining;
+        ASSERT_EQ(shared->GetParent(0, remaining.OutTyped()), IFX_OK);
+        EXPECT_EQ(remaining.Get(), last);
+    }
+    IFXMatrix4x4 m;
+    ASSERT_EQ(shared->GetMatrix(0, m), IFX_OK);
+    EXPECT_EQ(m, Translation(2, 0, 0));
+    EXPECT_EQ(childrenOf(parent), (std::vector<IFXNode*>{last}));
+
+    ASSERT_EQ(scene.nodes->SetEntryObject(3, nullptr), IFX_OK);
+    EXPECT_TRUE(childrenOf(parent).empty());
+    IFXNode* again = scene.AddGroup("Again", parent);
+    EXPECT_EQ(childrenOf(parent), (std::vector<IFXNode*>{again}));
+}
+
 TEST(IFXNode, UnlinksItselfWhenItGoes)
 {
     Scene scene;

@@ -46,12 +46,11 @@ using IFXArray = std::vector<T, IFXAllocator<T>>;
 
 // Makes room for one more element, so that the push_back that follows cannot throw. The array
 // grows by doubling: reserving exactly one more would move every element on every addition.
-// An empty array gets room for `firstCapacity` elements.
 template <typename T>
-void IFXReserveOneMore(IFXArray<T>& array, std::size_t firstCapacity = 4)
+void IFXReserveOneMore(IFXArray<T>& array)
 {
     if (array.size() == array.capacity()) {
-        array.reserve(array.empty() ? firstCapacity : 2 * array.size());
+        array.reserve(array.empty() ? 4 : 2 * array.size());
     }
 }
 

@@ -21,17 +21,10 @@ using IFXPointerSet = std::unordered_set<T, std::hash<T>, std::equal_to<T>, IFXA
 CIFXNodeBase::~CIFXNodeBase()
 {
     for (const ParentLink& link : parents) {
-        IFXArray<CIFXNodeBase*>& siblings = link.node->children;
-        const auto found = std::find(siblings.begin(), siblings.end(), this);
-        if (found != siblings.end()) {
-            siblings.erase(found);
-        }
+        link.node->children.EraseFirst(this);
     }
     for (CIFXNodeBase* child : children) {
-        IFXArray<ParentLink>& links = child->parents;
-        links.erase(std::remove_if(links.begin(), links.end(),
-                                   [this](const ParentLink& l) { return l.node == this; }),
-                    links.end());
+        child->parents.RemoveIf([this](const ParentLink& l) { return l.node == this; });
     }
 }
 
@@ -141,14 +134,13 @@ IFXResult CIFXNodeBase::AddParent(IFXNode* parent)
         if ((parentNode == this || !children.empty()) && parentNode->IsAncestorOrSelf(this)) {
             return IFX_E_CYCLE;
         }
-        // Most nodes have one parent and few children: their links start with room for one.
-        IFXReserveOneMore(parents, 1);
-        IFXReserveOneMore(parentNode->children, 1);
+        parents.ReserveOneMore();
+        parentNode->children.ReserveOneMore();
     } catch (const std::bad_alloc&) {
         return IFX_E_OUT_OF_MEMORY;
     }
-    parents.push_back(ParentLink{parentNode, nextParentMatrix});
-    parentNode->children.push_back(this);
+    parents.PushBack(ParentLink{parentNode, nextParentMatrix});
+    parentNode->children.PushBack(this);
     nextParentMatrix.MakeIdentity();
     return IFX_OK;
 }

@@ -10,6 +10,7 @@
 
 #include "CIFXComponentBase.hxx"
 #include "CIFXMarkerImpl.hxx"
+#include "CIFXNodeLinks.hxx"
 
 // The hierarchy links shared by group and model nodes. Links are plain pointers both ways; the
 // destructor removes this node from its parents and children so that no link dangles.
@@ -31,7 +32,7 @@ public:
         CIFXNodeBase* node;
         IFXMatrix4x4 matrix;
     };
-    const IFXArray<ParentLink>& ParentLinks() const { return parents; }
+    const CIFXNodeLinks<ParentLink>& ParentLinks() const { return parents; }
 
     // The layer's node behind an interface, or null for an object that is not one of its nodes.
     static CIFXNodeBase* FromInterface(IFXUnknown* object);
@@ -54,8 +55,8 @@ protected:
 private:
     bool IsAncestorOrSelf(const CIFXNodeBase* candidate) const;
 
-    IFXArray<ParentLink> parents;
-    IFXArray<CIFXNodeBase*> children;
+    CIFXNodeLinks<ParentLink> parents;
+    CIFXNodeLinks<CIFXNodeBase*> children;
     IFXMatrix4x4 nextParentMatrix; // the matrix for the parent attached next
     mutable std::uint64_t walkMark = 0; // the last ancestor walk that reached this node
     mutable std::uint64_t writeMark = 0;
