@@ -149,28 +149,28 @@ IFXResult CollectNodes(IFXPalette& palette, NodeTable& table)
     const std::uint32_t count = palette.GetCount();
     table.nodes.reserve(count);
     for (std::uint32_t id = 0; id < count; ++id) {
-        Held<IFXNode> node;
-        if (IFXFailed(palette.GetEntryObjectAs(id, IID_IFXNode, node.ReceiveVoid()))) {
+        Held<IFXUnknown> object;
+        if (IFXFailed(palette.GetEntryObject(id, object.Receive()))) {
             continue;
         }
-        const CIFXNodeBase* base = CIFXNodeBase::FromInterface(node.Get());
-        if (!base || base->WriteSlot(table.mark)) {
+        CIFXNodeBase* node = CIFXNodeBase::FromInterface(object.Get());
+        if (!node || node->WriteSlot(table.mark)) {
             continue;
         }
         const std::uint32_t position = static_cast<std::uint32_t>(table.nodes.size());
-        base->SetWriteSlot(table.mark, position);
+        node->SetWriteSlot(table.mark, position);
         table.nodes.emplace_back();
         NodeTable::Node& entry = table.nodes.back();
-        entry.node = base;
+        entry.node = node;
         if (id != 0) {
             const IFXResult result = table.names.Add(palette, id, entry.name);
             if (IFXFailed(result)) {
                 return result;
             }
         }
-        if (id != 0 && IsMarked(node.Get())) {
+        if (id != 0 && node->IsMarked()) {
             entry.marked = true;
-            DescribeModel(*node.Get(), entry);
+            DescribeModel(*node, entry);
             table.marked.push_back(position);
         }
     }
