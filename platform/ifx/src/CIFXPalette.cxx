@@ -44,11 +44,29 @@ IFXResult CIFXPalette::QueryInterface(const IFXGUID& interfaceId, void** out)
     return IFX_E_UNSUPPORTED;
 }
 
+namespace {
+
+// The slot a name's hash starts from. The hash of names that differ only in their last
+// characters differs only in a few bits, so it is mixed first, or such names would crowd
+// together in long runs of taken slots.
+std::size_t FirstSlot(std::size_t hash, std::size_t mask)
+{
+    std::uint64_t bits = hash;
+    bits ^= bits >> 33;
+    bits *= 0xFF51AFD7ED558CCDull;
+    bits ^= bits >> 33;
+    bits *= 0xC4CEB9FE1A85EC53ull;
+    bits ^= bits >> 33;
+    return static_cast<std::size_t>(bits) & mask;
+}
+
+} // namespace
+
 std::uint32_t CIFXPalette::Lookup(const IFXString& name, std::size_t hash) const
 {
     const std::size_t mask = nameSlots.size() - 1;
     const std::uint32_t tag = static_cast<std::uint32_t>(hash);
-    for (std::size_t slot = (std::uint64_t(hash) >> 32) & mask;; slot = (slot + 1) & mask) {
+    for (std::size_t slot = FirstSlot(hash, mask);; slot = (slot + 1) & mask) {
         const NameSlot& entrySlot = nameSlots[slot];
         if (entrySlot.id == NoEntry) {
             return NoEntry;
@@ -80,7 +98,7 @@ void CIFXPalette::IndexEntry(std::uint32_t id)
 {
     const std::size_t mask = nameSlots.size() - 1;
     const std::size_t hash = entries[id].nameHash;
-    std::size_t slot = (std::uint64_t(hash) >> 32) & mask;
+    std::size_t slot = FirstSlot(hash, mask);
     while (nameSlots[slot].id != NoEntry) {
         slot = (slot + 1) & mask;
     }
