@@ -25,6 +25,8 @@ public:
     static IFXString FromUTF16(const char16_t* units, std::size_t length);
 
     IFXResult Assign(const wchar_t* text);
+    // Exactly `length` characters, in the room the string has when they fit.
+    void AssignCharacters(const wchar_t* text, std::size_t length);
 
     // Zero-terminated characters.
     const wchar_t* Raw() const { return characters.data(); }
@@ -40,7 +42,8 @@ public:
     // Appends the UTF-8 form to `out`.
     void ToUTF8(IFXArray<char>& out) const;
 
-    std::size_t Hash() const;
+    std::size_t Hash() const { return HashOf(Raw(), Length()); }
+    static std::size_t HashOf(const wchar_t* text, std::size_t length);
 
     bool operator==(const IFXString& other) const;
     bool operator!=(const IFXString& other) const { return !(*this == other); }

@@ -1,12 +1,11 @@
 #include "CIFXPalette.hxx"
 
+#include <algorithm>
 #include <new>
 
 CIFXPalette::CIFXPalette()
 {
-    IFXString empty;
-    const std::size_t hash = empty.Hash();
-    entries.push_back(Entry{std::move(empty), nullptr, hash});
+    entries.push_back(Entry{StoreName(L"", 0), 0, nullptr, IFXString::HashOf(L"", 0)});
     ReserveIndexForOneMore();
     IndexEntry(0);
 }
@@ -62,7 +61,23 @@ std::size_t FirstSlot(std::size_t hash, std::size_t mask)
 
 } // namespace
 
-std::uint32_t CIFXPalette::Lookup(const IFXString& name, std::size_t hash) const
+const wchar_t* CIFXPalette::StoreName(const wchar_t* name, std::size_t length)
+{
+    constexpr std::size_t BlockCharacters = 16384;
+    if (nameBlocks.empty() || nameBlocks.back().capacity() - nameBlocks.back().size() < length + 1) {
+        IFXReserveOneMore(nameBlocks);
+        IFXArray<wchar_t> block;
+        block.reserve(std::max(BlockCharacters, length + 1));
+        nameBlocks.push_back(std::move(block));
+    }
+    IFXArray<wchar_t>& block = nameBlocks.back();
+    const std::size_t start = block.size();
+    block.insert(block.end(), name, name + length); // within the room: the block does not move
+    block.push_back(L'\0');
+    return block.data() + start;
+}
+
+std::uint32_t CIFXPalette::Lookup(const wchar_t* name, std::size_t length, std::size_t hash) const
 {
     const std::size_t mask = nameSlots.size() - 1;
     const std::uint32_t tag = static_cast<std::uint32_t>(hash);
@@ -71,7 +86,9 @@ std::uint32_t CIFXPalette::Lookup(const IFXString& name, std::size_t hash) const
         if (entrySlot.id == NoEntry) {
             return NoEntry;
         }
-        if (entrySlot.hashTag == tag && entries[entrySlot.id].nameHash == hash && entries[entrySlot.id].name == name) {
+        const Entry& entry = entries[entrySlot.id];
+        if (entrySlot.hashTag == tag && entry.nameHash == hash && entry.nameLength == length &&
+            std::equal(name, name + length, entry.name)) {
             return entrySlot.id;
         }
     }
@@ -105,12 +122,8 @@ void CIFXPalette::IndexEntry(std::uint32_t id)
     nameSlots[slot] = NameSlot{id, static_cast<std::uint32_t>(hash)};
 }
 
-IFXString CIFXPalette::UniqueName(const IFXString& name, std::size_t& hash)
+IFXString CIFXPalette::SuffixedName(const IFXString& name, std::size_t& hash)
 {
-    hash = name.Hash();
-    if (Lookup(name, hash) == NoEntry) {
-        return name;
-    }
     std::uint32_t& suffix = nextSuffixByName[name];
     for (;;) {
         ++suffix;
@@ -124,7 +137,7 @@ IFXString CIFXPalette::UniqueName(const IFXString& name, std::size_t& hash)
         IFXString candidate = name;
         candidate.Append(digits + start, 12 - start);
         hash = candidate.Hash();
-        if (Lookup(candidate, hash) == NoEntry) {
+        if (Lookup(candidate.Raw(), candidate.Length(), hash) == NoEntry) {
             return candidate;
         }
     }
@@ -139,12 +152,20 @@ IFXResult CIFXPalette::Add(const IFXString& name, std::uint32_t* entryId)
         return IFX_E_INVALID_RANGE;
     }
     try {
-        std::size_t hash = 0;
-        IFXString unique = UniqueName(name, hash);
+        std::size_t hash = name.Hash();
+        const wchar_t* text = name.Raw();
+        std::size_t length = name.Length();
+        IFXString suffixed;
+        if (Lookup(text, length, hash) != NoEntry) {
+            suffixed = SuffixedName(name, hash);
+            text = suffixed.Raw();
+            length = suffixed.Length();
+        }
         const std::uint32_t id = static_cast<std::uint32_t>(entries.size());
         IFXReserveOneMore(entries);
         ReserveIndexForOneMore();
-        entries.push_back(Entry{std::move(unique), nullptr, hash});
+        const wchar_t* stored = StoreName(text, length);
+        entries.push_back(Entry{stored, length, nullptr, hash});
         IndexEntry(id);
         *entryId = id;
         return IFX_OK;
@@ -158,7 +179,7 @@ IFXResult CIFXPalette::Find(const IFXString& name, std::uint32_t* entryId) const
     if (!entryId) {
         return IFX_E_INVALID_POINTER;
     }
-    const std::uint32_t id = Lookup(name, name.Hash());
+    const std::uint32_t id = Lookup(name.Raw(), name.Length(), name.Hash());
     if (id == NoEntry) {
         return IFX_E_INVALID_ARGUMENT;
     }
@@ -172,7 +193,7 @@ IFXResult CIFXPalette::GetName(std::uint32_t entryId, IFXString& name) const
         return IFX_E_INVALID_RANGE;
     }
     try {
-        name = entries[entryId].name;
+        name.AssignCharacters(entries[entryId].name, entries[entryId].nameLength);
         return IFX_OK;
     } catch (const std::bad_alloc&) {
         return IFX_E_OUT_OF_MEMORY;

@@ -124,6 +124,13 @@ IFXResult IFXString::Assign(const wchar_t* text)
     }
 }
 
+void IFXString::AssignCharacters(const wchar_t* text, std::size_t length)
+{
+    characters.resize(length + 1);
+    std::copy(text, text + length, characters.begin());
+    characters[length] = L'\0';
+}
+
 void IFXString::Append(const wchar_t* text, std::size_t length)
 {
     characters.pop_back();
@@ -168,12 +175,12 @@ void IFXString::ToUTF8(IFXArray<char>& out) const
     });
 }
 
-std::size_t IFXString::Hash() const
+std::size_t IFXString::HashOf(const wchar_t* text, std::size_t length)
 {
     // FNV-1a over the characters.
     std::size_t h = 1469598103934665603ull;
-    for (std::size_t i = 0; i < Length(); ++i) {
-        h ^= static_cast<std::size_t>(characters[i]);
+    for (std::size_t i = 0; i < length; ++i) {
+        h ^= static_cast<std::size_t>(text[i]);
         h *= 1099511628211ull;
     }
     return h;
