@@ -15,6 +15,7 @@
 #include "CIFXNodeBase.hxx"
 #include "CIFXU3DBlockWriter.hxx"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <limits>
@@ -322,7 +323,8 @@ public:
             return IFX_OK;
         }
         Bytes chunk;
-        chunk.reserve(OutputChunkBytes + OutputChunkBytes / 4);
+        // A small file's blocks fit at once; a large one's go out a chunk at a time.
+        chunk.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(byteCount, OutputChunkBytes + OutputChunkBytes / 4)));
         for (const std::uint32_t position : order) {
             IFXResult result = describer->Describe(position, record);
             if (IFXFailed(result)) {
