@@ -41,6 +41,11 @@ using U3DModelWG_AuthorMeshPtr = std::shared_ptr<IFXAuthorCLODMesh>;
 // for every other allocation, rather than leave a mesh or a node out and report success.
 QUELTU3D_EXPORT void U3DModelWG_ThrowOnOutOfMemory(IFXResult result);
 
+// The three names one after the other, made in one allocation: node names are built so for every
+// occurrence in a model.
+Base_UTF16String U3DModelWG_Concatenate(const Base_UTF16String& first, const Base_UTF16String& second,
+                                        const Base_UTF16String& third);
+
 // Takes over the reference the caller holds; empty for null.
 QUELTU3D_EXPORT U3DModelWG_AuthorMeshPtr U3DModelWG_AdoptAuthorMesh(IFXAuthorCLODMesh* mesh);
 

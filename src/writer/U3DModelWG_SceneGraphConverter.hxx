@@ -22,6 +22,7 @@ class Base_ProgressScope;
 class ModelData_Assembly;
 class ModelData_Instance;
 class ModelData_Part;
+class ModelData_RepresentationSelector;
 class U3D_WriterParameters;
 
 namespace internal {
@@ -85,6 +86,8 @@ private:
     std::stack<const void*, std::deque<const void*, Base_Allocator<const void*>>> pendingTargets;
     // The resources of the parts met so far: later occurrences of a part name the same resources.
     U3DModelWG_MeshResourceCache meshResources;
+    // The selector of default writer parameters, which chooses the representation of every part.
+    std::shared_ptr<ModelData_RepresentationSelector> defaultSelector;
 };
 
 } // namespace internal

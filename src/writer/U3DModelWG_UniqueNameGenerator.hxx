@@ -28,6 +28,9 @@ public:
     Base_UTF16String UniqueName(const Base_UTF16String& name);
 
 private:
+    // The name, "_UID_" and the counter in decimal digits.
+    static Base_UTF16String::UnitString WithSuffix(const Base_UTF16String::UnitString& name, std::int32_t counter);
+
     using CounterMap = std::unordered_map<Base_UTF16String, std::int32_t, Base_UTF16StringHash,
                                           std::equal_to<Base_UTF16String>,
                                           Base_Allocator<std::pair<const Base_UTF16String, std::int32_t>>>;
