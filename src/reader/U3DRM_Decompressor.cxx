@@ -75,6 +75,53 @@ inline unsigned EqualLeadingBits(std::uint32_t a, std::uint32_t b) noexcept
     return unsigned(Base_Bits::CountLeadingZeros32(((a ^ b) << 16) | 0x8000u));
 }
 
+// Exact division by the coder's range through a multiplication. After every renormalisation the
+// interval has low below 0x8000, high from 0x8000 up, and does not straddle the middle (low
+// 01..., high 10...), so the range high + 1 - low lies from 0x4002 to 0x10000. For such a divisor d
+// the multiplier m = floor(2^46 / d) + 1 is below 2^32, and (x * m) >> 46 is the exact quotient of
+// every x below 2^30: with m * d = 2^46 + e, 0 < e <= d, the excess x * e / (d * 2^46) stays below
+// 1 / d. Well-formed data keeps the dividend below 2^30 (below range * total); damaged data whose
+// code lies outside the interval may not, and divides plainly.
+class RangeReciprocals
+{
+public:
+    static constexpr std::uint32_t MinRange = 0x4002;
+    static constexpr std::uint32_t Shift = 46;
+    static constexpr std::uint32_t DividendLimit = 1u << 30;
+    static constexpr std::size_t Size = 0x10000; // covers 0x4002 to 0x10000; the index is masked
+
+    RangeReciprocals()
+    {
+        for (std::size_t i = 0; i < Size; ++i) {
+            m_value[i] = std::uint32_t(((std::uint64_t(1) << Shift) / (MinRange + i)) + 1);
+        }
+    }
+
+    static const std::uint32_t* Table() noexcept
+    {
+        static const RangeReciprocals theTable;
+        return theTable.m_value;
+    }
+
+private:
+    std::uint32_t m_value[Size];
+};
+
+// The quotient x / range, range being the coder's range; the multiplier is looked up while the
+// dividend, which waits for the code, is formed.
+inline std::uint32_t DivideByRange(std::uint32_t x, std::uint32_t range, std::uint32_t multiplier) noexcept
+{
+    if (x >= RangeReciprocals::DividendLimit) {
+        return x / range;
+    }
+    return std::uint32_t((std::uint64_t(x) * multiplier) >> RangeReciprocals::Shift);
+}
+
+inline std::uint32_t RangeMultiplier(const std::uint32_t* table, std::uint32_t range) noexcept
+{
+    return table[(range - RangeReciprocals::MinRange) & 0xFFFFu];
+}
+
 bool IsDynamic(std::uint32_t context) noexcept
 {
     return context >= U3DRM_Decompressor::DynamicContextFirst && context <= U3DRM_Decompressor::DynamicContextLast;
@@ -156,7 +203,7 @@ struct U3DRM_Decompressor::Steps
             SkipBits(self, 8);
             return byte;
         }
-        return Reverse8(DecodeByteSymbol(self, self.m_coder));
+        return Reverse8(DecodeByteSymbol(self, self.m_coder, RangeReciprocals::Table()));
     }
 
     QUELTU3D_DECOMPRESSOR_HOT static std::uint32_t ReadPlainValue(U3DRM_Decompressor& self, unsigned byteCount)
@@ -171,11 +218,12 @@ struct U3DRM_Decompressor::Steps
         return ReadCodedBytes(self, byteCount);
     }
 
-    static std::uint32_t ReadCodedBytes(U3DRM_Decompressor& self, unsigned byteCount)
+    QUELTU3D_DECOMPRESSOR_HOT static std::uint32_t ReadCodedBytes(U3DRM_Decompressor& self, unsigned byteCount)
     {
         // A Context8 symbol may bring the coder back to its initial state, after which the next
         // bytes are raw again. The coder state stays in registers across the bytes.
         CoderState coder = self.m_coder;
+        const std::uint32_t* reciprocals = RangeReciprocals::Table();
         std::uint32_t value = 0;
         for (unsigned i = 0; i < byteCount; ++i) {
             std::uint32_t byte = 0;
@@ -183,7 +231,7 @@ struct U3DRM_Decompressor::Steps
                 byte = LowBits(WindowAt(self, coder.position), 8);
                 coder.position += 8;
             } else {
-                byte = Reverse8(DecodeByteSymbol(self, coder));
+                byte = Reverse8(DecodeByteSymbol(self, coder, reciprocals));
             }
             value |= byte << (8 * i);
         }
@@ -248,12 +296,13 @@ struct U3DRM_Decompressor::Steps
         // (code + 1 - low) * total - 1 with the part that does not depend on the code formed while
         // the code is peeked; the arithmetic wraps alike and the true value is below 2^30.
         const std::uint32_t offset = (1 - low) * total - 1;
+        const std::uint32_t rangeMultiplier = RangeMultiplier(RangeReciprocals::Table(), range);
         const std::uint32_t code = PeekCode(self, coder);
         coder.code = code;
         // (x * range) / total for x = codeCum and codeCum + 1, with range * multiplier formed while
         // the division below runs.
         const std::uint64_t rangeTimesMultiplier = std::uint64_t(range) * reciprocal.multiplier;
-        const std::uint32_t codeCum = (code * total + offset) / range;
+        const std::uint32_t codeCum = DivideByRange(code * total + offset, range, rangeMultiplier);
         const std::uint64_t scaledLow = codeCum * rangeTimesMultiplier;
         const std::uint32_t newLow = low + std::uint32_t(scaledLow >> reciprocal.shift);
         const std::uint32_t newHigh = low - 1 + std::uint32_t((scaledLow + rangeTimesMultiplier) >> reciprocal.shift);
@@ -261,14 +310,16 @@ struct U3DRM_Decompressor::Steps
         return codeCum + 1;
     }
 
-    QUELTU3D_DECOMPRESSOR_HOT static std::uint32_t DecodeByteSymbol(U3DRM_Decompressor& self, CoderState& coder)
+    QUELTU3D_DECOMPRESSOR_HOT static std::uint32_t DecodeByteSymbol(U3DRM_Decompressor& self, CoderState& coder,
+                                                                    const std::uint32_t* reciprocals)
     {
         // A static symbol of Context8: with a total of 256 the two scalings by the total are shifts.
         const std::uint32_t low = coder.low;
         const std::uint32_t range = coder.high + 1 - low;
+        const std::uint32_t multiplier = RangeMultiplier(reciprocals, range);
         const std::uint32_t code = PeekCode(self, coder);
         coder.code = code;
-        const std::uint32_t codeCum = (((code + 1 - low) << 8) - 1) / range;
+        const std::uint32_t codeCum = DivideByRange(((code + 1 - low) << 8) - 1, range, multiplier);
         const std::uint32_t scaledLow = codeCum * range;
         const std::uint32_t newLow = low + (scaledLow >> 8);
         const std::uint32_t newHigh = low - 1 + ((scaledLow + range) >> 8);
@@ -288,9 +339,10 @@ struct U3DRM_Decompressor::Steps
         const std::uint32_t total = histogram->m_total;
         const std::uint32_t low = self.m_coder.low;
         const std::uint32_t range = self.m_coder.high + 1 - low;
+        const std::uint32_t rangeMultiplier = RangeMultiplier(RangeReciprocals::Table(), range);
         const std::uint32_t code = PeekCode(self, self.m_coder);
         self.m_coder.code = code;
-        const std::uint32_t codeCum = ((code + 1 - low) * total - 1) / range;
+        const std::uint32_t codeCum = DivideByRange((code + 1 - low) * total - 1, range, rangeMultiplier);
         std::uint32_t symCum = 0;
         const std::uint32_t symbol = histogram->Find(codeCum, symCum);
         const std::uint32_t symFreq = histogram->m_counts[symbol];
