@@ -193,7 +193,9 @@ struct U3DRM_Decompressor::Steps
 
     QUELTU3D_DECOMPRESSOR_HOT static void SkipBits(U3DRM_Decompressor& self, std::uint64_t count) noexcept
     {
+        // Only at the coder's initial state: the code follows the position.
         self.m_coder.position += count;
+        self.m_coder.code = PeekCode(self, self.m_coder);
     }
 
     QUELTU3D_DECOMPRESSOR_HOT static std::uint32_t ReadPlainByte(U3DRM_Decompressor& self)
@@ -230,6 +232,7 @@ struct U3DRM_Decompressor::Steps
             if (coder.IsInitial()) {
                 byte = LowBits(WindowAt(self, coder.position), 8);
                 coder.position += 8;
+                coder.code = PeekCode(self, coder);
             } else {
                 byte = Reverse8(DecodeByteSymbol(self, coder, reciprocals));
             }
@@ -297,8 +300,8 @@ struct U3DRM_Decompressor::Steps
         // the code is peeked; the arithmetic wraps alike and the true value is below 2^30.
         const std::uint32_t offset = (1 - low) * total - 1;
         const std::uint32_t rangeMultiplier = RangeMultiplier(RangeReciprocals::Table(), range);
-        const std::uint32_t code = PeekCode(self, coder);
-        coder.code = code;
+        const std::uint64_t incoming = IncomingBits(self, coder);
+        const std::uint32_t code = coder.code;
         // (x * range) / total for x = codeCum and codeCum + 1, with range * multiplier formed while
         // the division below runs.
         const std::uint64_t rangeTimesMultiplier = std::uint64_t(range) * reciprocal.multiplier;
@@ -306,7 +309,7 @@ struct U3DRM_Decompressor::Steps
         const std::uint64_t scaledLow = codeCum * rangeTimesMultiplier;
         const std::uint32_t newLow = low + std::uint32_t(scaledLow >> reciprocal.shift);
         const std::uint32_t newHigh = low - 1 + std::uint32_t((scaledLow + rangeTimesMultiplier) >> reciprocal.shift);
-        Renormalise(coder, newLow, newHigh);
+        Renormalise(coder, newLow, newHigh, incoming);
         return codeCum + 1;
     }
 
@@ -317,13 +320,13 @@ struct U3DRM_Decompressor::Steps
         const std::uint32_t low = coder.low;
         const std::uint32_t range = coder.high + 1 - low;
         const std::uint32_t multiplier = RangeMultiplier(reciprocals, range);
-        const std::uint32_t code = PeekCode(self, coder);
-        coder.code = code;
+        const std::uint64_t incoming = IncomingBits(self, coder);
+        const std::uint32_t code = coder.code;
         const std::uint32_t codeCum = DivideByRange(((code + 1 - low) << 8) - 1, range, multiplier);
         const std::uint32_t scaledLow = codeCum * range;
         const std::uint32_t newLow = low + (scaledLow >> 8);
         const std::uint32_t newHigh = low - 1 + ((scaledLow + range) >> 8);
-        Renormalise(coder, newLow, newHigh);
+        Renormalise(coder, newLow, newHigh, incoming);
         return codeCum;
     }
 
@@ -340,8 +343,8 @@ struct U3DRM_Decompressor::Steps
         const std::uint32_t low = self.m_coder.low;
         const std::uint32_t range = self.m_coder.high + 1 - low;
         const std::uint32_t rangeMultiplier = RangeMultiplier(RangeReciprocals::Table(), range);
-        const std::uint32_t code = PeekCode(self, self.m_coder);
-        self.m_coder.code = code;
+        const std::uint64_t incoming = IncomingBits(self, self.m_coder);
+        const std::uint32_t code = self.m_coder.code;
         const std::uint32_t codeCum = DivideByRange((code + 1 - low) * total - 1, range, rangeMultiplier);
         std::uint32_t symCum = 0;
         const std::uint32_t symbol = histogram->Find(codeCum, symCum);
@@ -349,7 +352,7 @@ struct U3DRM_Decompressor::Steps
         const std::uint32_t newHigh = low - 1 + Divide(self, (symCum + symFreq) * range, total);
         const std::uint32_t newLow = low + Divide(self, symCum * range, total);
         UpdateHistogram(self, symbol, context);
-        Renormalise(self.m_coder, newLow, newHigh);
+        Renormalise(self.m_coder, newLow, newHigh, incoming);
         return symbol;
     }
 
@@ -374,7 +377,16 @@ struct U3DRM_Decompressor::Steps
         return std::uint32_t((std::uint64_t(dividend) * reciprocal.multiplier) >> reciprocal.shift);
     }
 
-    QUELTU3D_DECOMPRESSOR_HOT static void Renormalise(CoderState& coder, std::uint32_t newLow, std::uint32_t newHigh) noexcept
+    QUELTU3D_DECOMPRESSOR_HOT static std::uint64_t IncomingBits(const U3DRM_Decompressor& self, const CoderState& coder) noexcept
+    {
+        // The bits that follow the code: the code's last bit lies 15 bits after the pending
+        // underflow bits, which follow the position. Loaded before the symbol is decoded, so that
+        // the load does not wait for the interval.
+        return CodeWindowAt(self, coder.position + coder.underflow + 16);
+    }
+
+    QUELTU3D_DECOMPRESSOR_HOT static void Renormalise(CoderState& coder, std::uint32_t newLow, std::uint32_t newHigh,
+                                                      std::uint64_t incoming) noexcept
     {
         newLow &= 0xFFFF;
         newHigh &= 0xFFFF;
@@ -400,6 +412,15 @@ struct U3DRM_Decompressor::Steps
         newHigh = ((newHigh << underflow) & 0x7FFF) | ((1u << underflow) - 1u) | 0x8000;
         coder.underflow += underflow;
     
+        // The code takes the same steps as the bounds, fed from the bits that follow it: shifted by
+        // the settled bits, then its second bit dropped once for each underflow step. The steps take
+        // at most 31 of the incoming bits.
+        const std::uint32_t next = std::uint32_t(incoming >> 32);
+        const std::uint32_t shifted = std::uint32_t(((std::uint64_t(coder.code) << 32 | next) << settled) >> 32) & 0xFFFF;
+        const std::uint32_t rest = next << settled;
+        const std::uint32_t dropped = std::uint32_t(((std::uint64_t(shifted) << 32 | rest) << underflow) >> 32);
+        coder.code = (shifted & 0x8000) | (dropped & 0x7FFF);
+
         coder.position += advance;
         coder.low = newLow;
         coder.high = newHigh;
@@ -464,6 +485,7 @@ void U3DRM_Decompressor::SetData(Base_ByteView data)
     std::memset(bytes + size, 0, m_bytes.size() - size);
     m_dataBitCount = 8 * std::uint64_t(size);
     m_coder = CoderState{};
+    m_coder.code = Steps::PeekCode(*this, m_coder);
 
     m_histograms.clear();
     m_contextSlots.fill(0);
