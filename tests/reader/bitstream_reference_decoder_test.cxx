@@ -396,3 +396,73 @@ TEST(BitStreamReferenceDecoder, LargeSymbolsAndHalvingDecodeAlike)
 }
 
 } // namespace
+
+namespace {
+
+// Streams that keep the coder's interval straddling the middle (the middle symbol of a
+// three-symbol context, thousands of times: the pending underflow bits run far past a 64-bit
+// window), mixed with plain values coded as Context8 bytes and static symbols of large contexts.
+// Decoded as written, cut short (the code runs into the end of the data) and damaged.
+TEST(BitStreamReferenceDecoder, UnderflowRunsAndTheEndOfTheDataDecodeAlike)
+{
+    struct Case
+    {
+        const char* name;
+        unsigned middleRun;  // middle symbols of context 1027 before each group
+        unsigned groups;
+    };
+    const Case cases[] = {{"short runs", 3, 400}, {"long runs", 900, 8}, {"one very long run", 20000, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::mt19937 random(7);
+        struct Value
+        {
+            std::uint32_t context;
+            std::uint32_t value;
+        };
+        std::vector<Value> values;
+        for (unsigned g = 0; g < c.groups; ++g) {
+            for (unsigned i = 0; i < c.middleRun; ++i) {
+                values.push_back({1027, 1});
+            }
+            values.push_back({0, std::uint32_t(random())});
+            values.push_back({1024 + 16382, std::uint32_t(random() % 16382)});
+            values.push_back({1024 + 5, std::uint32_t(random() % 5)});
+            values.push_back({0, std::uint32_t(random())});
+        }
+        IFXBitStreamEncoder encoder;
+        for (const Value& v : values) {
+            ASSERT_TRUE(encoder.WriteCompressedU32(v.context, v.value));
+        }
+        const std::vector<std::uint8_t> encoded = encoder.Finish();
+
+        for (int variant = 0; variant < 3; ++variant) {
+            SCOPED_TRACE(variant == 0 ? "as written" : variant == 1 ? "cut short" : "damaged");
+            std::vector<std::uint8_t> bytes = encoded;
+            if (variant == 1) {
+                bytes.resize(bytes.size() * 2 / 3);
+            } else if (variant == 2) {
+                // Dense enough to break the runs of equal bits that settle pending underflow bits.
+                for (std::size_t i = 0; i < bytes.size(); i += 1 + random() % 16) {
+                    bytes[i] ^= std::uint8_t(1 + random() % 255);
+                }
+            }
+            ReferenceDecoder reference(bytes);
+            U3DRM_Decompressor decoder;
+            decoder.SetData(Base_ByteView{bytes.data(), bytes.data() + bytes.size()});
+            // Every value, then reads past the end, which deliver what zero bits decode to.
+            for (std::size_t i = 0; i < values.size() + 50; ++i) {
+                const std::uint32_t context = i < values.size() ? values[i].context : (i % 2 == 0 ? 0u : 1027u);
+                std::uint32_t actual = 0;
+                decoder.ReadCompressed(actual, context);
+                ASSERT_EQ(actual, reference.Compressed(context, 4)) << "value " << i;
+                if (variant == 0 && i < values.size()) {
+                    ASSERT_EQ(actual, values[i].value) << "value " << i;
+                }
+                ASSERT_EQ(decoder.BitPosition(), reference.Consumed()) << "value " << i;
+            }
+        }
+    }
+}
+
+} // namespace
