@@ -186,24 +186,22 @@ struct U3DRM_Decompressor::Steps
         return window << (position & 7);
     }
 
-    QUELTU3D_DECOMPRESSOR_HOT static std::uint32_t PeekRawBits(const U3DRM_Decompressor& self, unsigned count) noexcept
+    QUELTU3D_DECOMPRESSOR_HOT static std::uint32_t ReadRawBits(CoderState& coder, std::uint64_t window, unsigned count) noexcept
     {
-        return LowBits(WindowAt(self, self.m_coder.position), count);
-    }
-
-    QUELTU3D_DECOMPRESSOR_HOT static void SkipBits(U3DRM_Decompressor& self, std::uint64_t count) noexcept
-    {
-        // Only at the coder's initial state: the code follows the position.
-        self.m_coder.position += count;
-        self.m_coder.code = PeekCode(self, self.m_coder);
+        // Only at the coder's initial state, given the window at the position (at least 57 bits,
+        // so 32 bits of value and the 16 bits after them): the value's bits are consumed and the
+        // code, which has no pending underflow bits to skip, is the next 16 bits, first bit highest.
+        const std::uint32_t value = LowBits(window, count);
+        const std::uint32_t next = std::uint32_t(window >> count);
+        coder.position += count;
+        coder.code = (Reverse8(next) << 8) | Reverse8(next >> 8);
+        return value;
     }
 
     QUELTU3D_DECOMPRESSOR_HOT static std::uint32_t ReadPlainByte(U3DRM_Decompressor& self)
     {
         if (self.IsCoderInInitialState()) {
-            const std::uint32_t byte = PeekRawBits(self, 8);
-            SkipBits(self, 8);
-            return byte;
+            return ReadRawBits(self.m_coder, WindowAt(self, self.m_coder.position), 8);
         }
         return Reverse8(DecodeByteSymbol(self, self.m_coder, RangeReciprocals::Table()));
     }
@@ -212,10 +210,7 @@ struct U3DRM_Decompressor::Steps
     {
         if (self.IsCoderInInitialState()) {
             // Raw bytes leave the coder untouched, so the whole value is one field.
-            const unsigned bitCount = 8 * byteCount;
-            const std::uint32_t value = PeekRawBits(self, bitCount);
-            SkipBits(self, bitCount);
-            return value;
+            return ReadRawBits(self.m_coder, WindowAt(self, self.m_coder.position), 8 * byteCount);
         }
         return ReadCodedBytes(self, byteCount);
     }
@@ -230,9 +225,7 @@ struct U3DRM_Decompressor::Steps
         for (unsigned i = 0; i < byteCount; ++i) {
             std::uint32_t byte = 0;
             if (coder.IsInitial()) {
-                byte = LowBits(WindowAt(self, coder.position), 8);
-                coder.position += 8;
-                coder.code = PeekCode(self, coder);
+                byte = ReadRawBits(coder, WindowAt(self, coder.position), 8);
             } else {
                 byte = Reverse8(DecodeByteSymbol(self, coder, reciprocals));
             }
