@@ -394,9 +394,7 @@ struct U3DRM_Decompressor::Steps
         const unsigned runTop = HighestBit(2 * straddling + 1);
         const unsigned runBottom = HighestBit(2 * runBottoms + 1);
         const unsigned settled = 16 - top;
-        // Without a branch: whether the interval straddles the middle follows the data.
-        const unsigned straddles = unsigned(runTop + 1 >= top + unsigned(straddling == 0));
-        const unsigned underflow = (top - runBottom) & (0u - straddles);
+        const unsigned underflow = runTop + 1 >= top + unsigned(straddling == 0) ? top - runBottom : 0u;
         const unsigned shift = settled + underflow; // at most 31
 
         // Without a branch: whether a symbol settles bits follows the data and is hard to predict.
