@@ -68,6 +68,13 @@ inline std::uint32_t LowBits(std::uint64_t bits, unsigned count) noexcept
     return count >= 32 ? std::uint32_t(bits) : std::uint32_t(bits) & ((1u << count) - 1u);
 }
 
+// Number of equal leading bits of two 16-bit values (16 when they are equal).
+inline unsigned EqualLeadingBits(std::uint32_t a, std::uint32_t b) noexcept
+{
+    // The marker bit below the 16 compared bits ends the count at 16 for equal values.
+    return unsigned(Base_Bits::CountLeadingZeros32(((a ^ b) << 16) | 0x8000u));
+}
+
 // Exact division by the coder's range through a multiplication. After every renormalisation the
 // interval has low below 0x8000, high from 0x8000 up, and does not straddle the middle (low
 // 01..., high 10...), so the range high + 1 - low lies from 0x4002 to 0x10000. For such a divisor d
@@ -113,12 +120,6 @@ inline std::uint32_t DivideByRange(std::uint32_t x, std::uint32_t range, std::ui
 inline std::uint32_t RangeMultiplier(const std::uint32_t* table, std::uint32_t range) noexcept
 {
     return table[(range - RangeReciprocals::MinRange) & 0xFFFFu];
-}
-
-// The index of the highest set bit of a value that is not 0.
-inline unsigned HighestBit(std::uint32_t value) noexcept
-{
-    return 31u - unsigned(Base_Bits::CountLeadingZeros32(value));
 }
 
 bool IsDynamic(std::uint32_t context) noexcept
@@ -187,10 +188,14 @@ struct U3DRM_Decompressor::Steps
 
     QUELTU3D_DECOMPRESSOR_HOT static std::uint32_t ReadRawBits(CoderState& coder, std::uint64_t window, unsigned count) noexcept
     {
-        // Only at the coder's initial state, given the window at the position. The code is left as
-        // it is: at the initial state it is peeked when a symbol needs it (see CurrentCode).
+        // Only at the coder's initial state, given the window at the position (at least 57 bits,
+        // so 32 bits of value and the 16 bits after them): the value's bits are consumed and the
+        // code, which has no pending underflow bits to skip, is the next 16 bits, first bit highest.
+        const std::uint32_t value = LowBits(window, count);
+        const std::uint32_t next = std::uint32_t(window >> count);
         coder.position += count;
-        return LowBits(window, count);
+        coder.code = (Reverse8(next) << 8) | Reverse8(next >> 8);
+        return value;
     }
 
     QUELTU3D_DECOMPRESSOR_HOT static std::uint32_t ReadPlainByte(U3DRM_Decompressor& self)
@@ -251,6 +256,17 @@ struct U3DRM_Decompressor::Steps
         return value;
     }
 
+    QUELTU3D_DECOMPRESSOR_HOT static std::uint32_t PeekCode(const U3DRM_Decompressor& self, const CoderState& coder) noexcept
+    {
+        // Bit 15 is the bit at the position; bits 14 to 0 follow after the pending underflow bits,
+        // the first of them the most significant. Nearly always all of them lie in one window.
+        const std::uint64_t window = CodeWindowAt(self, coder.position);
+        const std::uint32_t first = std::uint32_t(window >> 48) & 0x8000u;
+        const std::uint64_t rest = coder.underflow <= 41 ? window << (1 + coder.underflow)
+                                                          : CodeWindowAt(self, coder.position + 1 + coder.underflow);
+        return first | std::uint32_t(rest >> 49);
+    }
+
     QUELTU3D_DECOMPRESSOR_HOT static std::uint32_t DecodeSymbol(U3DRM_Decompressor& self, std::uint32_t context)
     {
         if (context > DynamicContextLast) {
@@ -278,7 +294,7 @@ struct U3DRM_Decompressor::Steps
         const std::uint32_t offset = (1 - low) * total - 1;
         const std::uint32_t rangeMultiplier = RangeMultiplier(RangeReciprocals::Table(), range);
         const std::uint64_t incoming = IncomingBits(self, coder);
-        const std::uint32_t code = CurrentCode(self, coder);
+        const std::uint32_t code = coder.code;
         // (x * range) / total for x = codeCum and codeCum + 1, with range * multiplier formed while
         // the division below runs.
         const std::uint64_t rangeTimesMultiplier = std::uint64_t(range) * reciprocal.multiplier;
@@ -286,7 +302,7 @@ struct U3DRM_Decompressor::Steps
         const std::uint64_t scaledLow = codeCum * rangeTimesMultiplier;
         const std::uint32_t newLow = low + std::uint32_t(scaledLow >> reciprocal.shift);
         const std::uint32_t newHigh = low - 1 + std::uint32_t((scaledLow + rangeTimesMultiplier) >> reciprocal.shift);
-        Renormalise(coder, newLow, newHigh, code, incoming);
+        Renormalise(coder, newLow, newHigh, incoming);
         return codeCum + 1;
     }
 
@@ -297,14 +313,13 @@ struct U3DRM_Decompressor::Steps
         const std::uint32_t low = coder.low;
         const std::uint32_t range = coder.high + 1 - low;
         const std::uint32_t multiplier = RangeMultiplier(reciprocals, range);
-        // Never at the initial state, where plain bytes are raw: the kept code is current.
         const std::uint64_t incoming = IncomingBits(self, coder);
         const std::uint32_t code = coder.code;
         const std::uint32_t codeCum = DivideByRange(((code + 1 - low) << 8) - 1, range, multiplier);
         const std::uint32_t scaledLow = codeCum * range;
         const std::uint32_t newLow = low + (scaledLow >> 8);
         const std::uint32_t newHigh = low - 1 + ((scaledLow + range) >> 8);
-        Renormalise(coder, newLow, newHigh, code, incoming);
+        Renormalise(coder, newLow, newHigh, incoming);
         return codeCum;
     }
 
@@ -322,7 +337,7 @@ struct U3DRM_Decompressor::Steps
         const std::uint32_t range = self.m_coder.high + 1 - low;
         const std::uint32_t rangeMultiplier = RangeMultiplier(RangeReciprocals::Table(), range);
         const std::uint64_t incoming = IncomingBits(self, self.m_coder);
-        const std::uint32_t code = CurrentCode(self, self.m_coder);
+        const std::uint32_t code = self.m_coder.code;
         const std::uint32_t codeCum = DivideByRange((code + 1 - low) * total - 1, range, rangeMultiplier);
         std::uint32_t symCum = 0;
         const std::uint32_t symbol = histogram->Find(codeCum, symCum);
@@ -330,7 +345,7 @@ struct U3DRM_Decompressor::Steps
         const std::uint32_t newHigh = low - 1 + Divide(self, (symCum + symFreq) * range, total);
         const std::uint32_t newLow = low + Divide(self, symCum * range, total);
         UpdateHistogram(self, symbol, context);
-        Renormalise(self.m_coder, newLow, newHigh, code, incoming);
+        Renormalise(self.m_coder, newLow, newHigh, incoming);
         return symbol;
     }
 
@@ -355,13 +370,6 @@ struct U3DRM_Decompressor::Steps
         return std::uint32_t((std::uint64_t(dividend) * reciprocal.multiplier) >> reciprocal.shift);
     }
 
-    QUELTU3D_DECOMPRESSOR_HOT static std::uint32_t CurrentCode(const U3DRM_Decompressor& self, const CoderState& coder) noexcept
-    {
-        // Every symbol keeps the code up to date; raw fields, read at the initial state only, leave
-        // it behind, and there it is the 16 bits at the position.
-        return coder.IsInitial() ? std::uint32_t(CodeWindowAt(self, coder.position) >> 48) : coder.code;
-    }
-
     QUELTU3D_DECOMPRESSOR_HOT static std::uint64_t IncomingBits(const U3DRM_Decompressor& self, const CoderState& coder) noexcept
     {
         // The bits that follow the code: the code's last bit lies 15 bits after the pending
@@ -371,45 +379,44 @@ struct U3DRM_Decompressor::Steps
     }
 
     QUELTU3D_DECOMPRESSOR_HOT static void Renormalise(CoderState& coder, std::uint32_t newLow, std::uint32_t newHigh,
-                                                      std::uint32_t code, std::uint64_t incoming) noexcept
+                                                      std::uint64_t incoming) noexcept
     {
         newLow &= 0xFFFF;
         newHigh &= 0xFFFF;
-
-        // Two steps, taken at once: the settled leading bits, which the two bounds share, are
-        // shifted out (the pending underflow bits are consumed with them); then, while the interval
-        // straddles the middle (low 01..., high 10...), the second bit of both bounds is dropped
-        // and a pending bit counted. The dropped bits are the bits below the first differing one
-        // that are 1 in low and 0 in high, down to the first that is not. Both counts come from
-        // the bounds before any shift, through three independent bit scans:
-        //   top = 1 + the first differing bit (0 when the bounds are equal),
-        //   runTop = 1 + the highest bit that is 1 in low and 0 in high (0 when there is none),
-        //   runBottom = 1 + the lowest bit of the run of such bits that holds that highest one.
-        // The run starts right below the first differing bit, or at it (a damaged interval whose
-        // low exceeds its high), exactly when there is a run and runTop + 1 >= top; it then drops
-        // top - runBottom bits.
-        const std::uint32_t straddling = newLow & ~newHigh;
-        const std::uint32_t runBottoms = straddling & ~(straddling << 1);
-        const unsigned top = HighestBit(2 * (newLow ^ newHigh) + 1);
-        const unsigned runTop = HighestBit(2 * straddling + 1);
-        const unsigned runBottom = HighestBit(2 * runBottoms + 1);
-        const unsigned settled = 16 - top;
-        const unsigned underflow = runTop + 1 >= top + unsigned(straddling == 0) ? top - runBottom : 0u;
-        const unsigned shift = settled + underflow; // at most 31
-
+    
+        // Shift out the settled leading bits, which the two bounds share, all at once; the pending
+        // underflow bits are consumed with them.
+        const unsigned settled = EqualLeadingBits(newLow, newHigh);
+        // Bits that are 1 in low and 0 in high, taken after the settled bits: the straddling test
+        // below is formed from the bounds before their shift, so it does not wait for it.
+        const std::uint32_t straddling = std::uint32_t(std::uint64_t(newLow & ~newHigh) << (settled + 17)); // bit 14 at bit 31
+        newLow = (newLow << settled) & 0xFFFF;
+        newHigh = ((newHigh << settled) | ((1u << settled) - 1u)) & 0xFFFF;
         // Without a branch: whether a symbol settles bits follows the data and is hard to predict.
         const std::uint64_t consumed = coder.underflow & (std::uint64_t(0) - std::uint64_t(settled != 0));
-        coder.position += settled + consumed;
-        coder.underflow = coder.underflow - consumed + underflow;
+        const std::uint64_t advance = settled + consumed;
+        coder.underflow -= consumed;
+    
+        // While the interval straddles the middle (low 01..., high 10...), drop the second bit of
+        // both bounds and count a pending bit. The steps taken are the leading run of bits, from
+        // bit 14 down, that are 1 in low and 0 in high.
+        const unsigned underflow = unsigned(Base_Bits::CountLeadingZeros32(~straddling));
+        newLow = (newLow << underflow) & 0x7FFF;
+        newHigh = ((newHigh << underflow) & 0x7FFF) | ((1u << underflow) - 1u) | 0x8000;
+        coder.underflow += underflow;
+    
+        // The code takes the same steps as the bounds, fed from the bits that follow it: shifted by
+        // the settled bits, then its second bit dropped once for each underflow step. The steps take
+        // at most 31 of the incoming bits.
+        const std::uint32_t next = std::uint32_t(incoming >> 32);
+        const std::uint32_t shifted = std::uint32_t(((std::uint64_t(coder.code) << 32 | next) << settled) >> 32) & 0xFFFF;
+        const std::uint32_t rest = next << settled;
+        const std::uint32_t dropped = std::uint32_t(((std::uint64_t(shifted) << 32 | rest) << underflow) >> 32);
+        coder.code = (shifted & 0x8000) | (dropped & 0x7FFF);
 
-        // The bounds lose their top bit in the second step, so low's ends as 0 and high's as 1.
-        coder.low = (newLow << shift) & 0x7FFF;
-        coder.high = (((newHigh << shift) | ((1u << shift) - 1u)) & 0x7FFF) | 0x8000;
-
-        // The code takes the same steps, fed from the bits that follow it: its first bit is the
-        // one the settled bits bring up, the others those the whole shift brings up.
-        const std::uint64_t joined = std::uint64_t(code) << 32 | (incoming >> 32);
-        coder.code = (std::uint32_t((joined << settled) >> 32) & 0x8000) | (std::uint32_t((joined << shift) >> 32) & 0x7FFF);
+        coder.position += advance;
+        coder.low = newLow;
+        coder.high = newHigh;
     }
 
     static Histogram* FindMutableHistogram(U3DRM_Decompressor& self, std::uint32_t context) noexcept
@@ -471,6 +478,7 @@ void U3DRM_Decompressor::SetData(Base_ByteView data)
     std::memset(bytes + size, 0, m_bytes.size() - size);
     m_dataBitCount = 8 * std::uint64_t(size);
     m_coder = CoderState{};
+    m_coder.code = Steps::PeekCode(*this, m_coder);
 
     m_histograms.clear();
     m_contextSlots.fill(0);

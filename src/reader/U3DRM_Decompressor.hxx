@@ -144,7 +144,7 @@ private:
     {
         std::uint64_t position = 0;    // absolute bit position, 64 bits wide for blocks of any size
         std::uint64_t underflow = 0;   // pending underflow bits; unbounded in a long block
-        std::uint32_t code = 0;        // the 16 code bits at the position; only current away from the initial state
+        std::uint32_t code = 0;        // the 16 code bits at the position, kept up to date with it
         std::uint32_t high = 0xFFFF;
         std::uint32_t low = 0;
 
