@@ -314,8 +314,11 @@ struct U3DRM_Decompressor::Steps
         const std::uint32_t range = coder.high + 1 - low;
         const std::uint32_t multiplier = RangeMultiplier(reciprocals, range);
         const std::uint64_t incoming = IncomingBits(self, coder);
+        // ((code + 1 - low) << 8) - 1, the part without the code formed before it is known; the
+        // arithmetic wraps alike.
+        const std::uint32_t offset = ((1 - low) << 8) - 1;
         const std::uint32_t code = coder.code;
-        const std::uint32_t codeCum = DivideByRange(((code + 1 - low) << 8) - 1, range, multiplier);
+        const std::uint32_t codeCum = DivideByRange((code << 8) + offset, range, multiplier);
         const std::uint32_t scaledLow = codeCum * range;
         const std::uint32_t newLow = low + (scaledLow >> 8);
         const std::uint32_t newHigh = low - 1 + ((scaledLow + range) >> 8);
