@@ -50,7 +50,6 @@ void IFXBitStreamEncoder::Reset()
     m_byteCount = 0;
     m_bitBuffer = 0;
     m_bufferedBits = 0;
-    m_bitCount = 0;
     m_low = 0;
     m_high = 0xFFFF;
     m_pending = 0;
@@ -71,26 +70,27 @@ void IFXBitStreamEncoder::Reserve(std::size_t byteCount)
 
 void IFXBitStreamEncoder::PutBits(std::uint32_t bits, unsigned count)
 {
-    if (count < 32) {
-        bits &= (1u << count) - 1u;
-    }
+    // bits holds no bit at or above count, and count is at most 32: with fewer than 32 bits
+    // buffered the field fits the 64-bit buffer whole.
     m_bitBuffer |= std::uint64_t(bits) << m_bufferedBits;
     m_bufferedBits += count;
-    m_bitCount += count;
     if (m_bufferedBits >= 32) {
-        if (m_byteCount + 4 > m_bytes.size()) {
-            m_bytes.resize(std::max<std::size_t>(64, 2 * m_bytes.size()));
+        if (m_byteCount + 4 > m_bytes.size()) [[unlikely]] {
+            GrowBytes();
         }
-        std::uint8_t* out = m_bytes.data() + m_byteCount;
         const std::uint32_t word = std::uint32_t(m_bitBuffer);
-        out[0] = std::uint8_t(word);
-        out[1] = std::uint8_t(word >> 8);
-        out[2] = std::uint8_t(word >> 16);
-        out[3] = std::uint8_t(word >> 24);
+        const std::uint8_t out[4] = {std::uint8_t(word), std::uint8_t(word >> 8), std::uint8_t(word >> 16),
+                                     std::uint8_t(word >> 24)};
+        std::memcpy(m_bytes.data() + m_byteCount, out, 4);
         m_byteCount += 4;
         m_bitBuffer >>= 32;
         m_bufferedBits -= 32;
     }
+}
+
+void IFXBitStreamEncoder::GrowBytes()
+{
+    m_bytes.resize(std::max<std::size_t>(64, 2 * m_bytes.size()));
 }
 
 void IFXBitStreamEncoder::PutRepeatedBit(std::uint32_t bit, std::uint64_t count)
@@ -100,7 +100,7 @@ void IFXBitStreamEncoder::PutRepeatedBit(std::uint32_t bit, std::uint64_t count)
         PutBits(pattern, 32);
     }
     if (count > 0) {
-        PutBits(pattern, unsigned(count));
+        PutBits(pattern >> (32 - count), unsigned(count));
     }
 }
 
@@ -120,7 +120,7 @@ void IFXBitStreamEncoder::WritePlainValue(std::uint32_t value, unsigned byteCoun
 {
     if (IsCoderInInitialState()) {
         // Raw bytes leave the coder untouched, so the whole value goes out as one field.
-        PutBits(value, 8 * byteCount);
+        PutBits(byteCount == 4 ? value : value & ((1u << (8 * byteCount)) - 1u), 8 * byteCount);
         return;
     }
     for (unsigned i = 0; i < byteCount; ++i) {
@@ -301,14 +301,20 @@ void IFXBitStreamEncoder::PutInterval(std::uint32_t newLow, std::uint32_t newHig
     const unsigned settled = EqualLeadingBits(newLow, newHigh);
     if (settled > 0) {
         // The settled bits leave most significant first; the pending underflow bits follow the
-        // first of them as its complement.
-        const std::uint32_t first = newHigh >> 15;
-        PutBits(first, 1);
-        PutRepeatedBit(first ^ 1u, m_pending);
-        m_pending = 0;
-        if (settled > 1) {
-            PutBits(Reverse16(newHigh) >> 1, settled - 1);
+        // first of them as its complement. Up to 16 pending bits go out with them as one field.
+        const std::uint32_t reversed = Reverse16(newHigh); // the settled bits in output order
+        const std::uint32_t first = reversed & 1u;
+        if (m_pending <= 16) [[likely]] {
+            const unsigned pending = unsigned(m_pending);
+            const std::uint32_t run = (first ^ 1u) * ((1u << pending) - 1u);
+            const std::uint32_t rest = (reversed >> 1) & ((1u << (settled - 1)) - 1u);
+            PutBits(first | (run << 1) | (rest << (pending + 1)), settled + pending);
+        } else {
+            PutBits(first, 1);
+            PutRepeatedBit(first ^ 1u, m_pending);
+            PutBits((reversed >> 1) & ((1u << (settled - 1)) - 1u), settled - 1);
         }
+        m_pending = 0;
         newLow = (newLow << settled) & 0xFFFF;
         newHigh = ((newHigh << settled) | ((1u << settled) - 1u)) & 0xFFFF;
     }
@@ -457,13 +463,13 @@ void IFXBitStreamEncoder::FlushCoder()
 
 std::vector<std::uint8_t> IFXBitStreamEncoder::Finish(std::size_t& dataSize)
 {
-    std::uint64_t usedBits = m_bitCount;
+    std::uint64_t usedBits = BitCount();
     if (m_hasCodedSymbols) {
         // Room after the flushed bits as other writers leave it: one more zero bit when bit 14 of
         // the final low is set, then 48 zero bits.
         const std::uint64_t tail = ((m_low >> 14) & 1u) + 48;
         FlushCoder();
-        usedBits = m_bitCount + tail;
+        usedBits = BitCount() + tail;
     }
     dataSize = std::size_t((usedBits + 7) / 8);
 
