@@ -112,7 +112,28 @@ private:
     IFX_BITSTREAM_LOCAL bool WriteCompressedValue(std::uint32_t context, std::uint32_t value, unsigned byteCount);
     IFX_BITSTREAM_LOCAL void EncodeStatic(std::uint32_t symbol, std::uint32_t total);
     IFX_BITSTREAM_LOCAL void EncodeDynamic(std::uint32_t context, std::uint32_t symbol);
-    IFX_BITSTREAM_LOCAL void EncodeByte(std::uint32_t byte);
+    // The coder and the bit buffer, held in locals while a value is coded.
+    struct Coder
+    {
+        std::uint32_t low;
+        std::uint32_t high;
+        std::uint64_t pending;
+        std::uint64_t buffer;
+        unsigned buffered;
+    };
+    Coder LoadCoder() const noexcept { return Coder{m_low, m_high, m_pending, m_bitBuffer, m_bufferedBits}; }
+    void StoreCoder(const Coder& coder) noexcept
+    {
+        m_low = coder.low;
+        m_high = coder.high;
+        m_pending = coder.pending;
+        m_bitBuffer = coder.buffer;
+        m_bufferedBits = coder.buffered;
+    }
+    IFX_BITSTREAM_LOCAL void EncodeBytes(std::uint32_t value, unsigned byteCount);
+    IFX_BITSTREAM_LOCAL void Narrow(Coder& coder, std::uint32_t newLow, std::uint32_t newHigh);
+    IFX_BITSTREAM_LOCAL void PutWord(Coder& coder);
+    IFX_BITSTREAM_LOCAL void PutLongRun(Coder& coder, std::uint32_t settledBits, unsigned settled);
     IFX_BITSTREAM_LOCAL void EncodeInterval(std::uint32_t below, std::uint32_t frequency, std::uint32_t total);
     IFX_BITSTREAM_LOCAL void PutInterval(std::uint32_t newLow, std::uint32_t newHigh);
     struct Reciprocal;

@@ -109,11 +109,7 @@ void IFXBitStreamEncoder::PutRepeatedBit(std::uint32_t bit, std::uint64_t count)
 
 void IFXBitStreamEncoder::WritePlainByte(std::uint32_t byte)
 {
-    if (IsCoderInInitialState()) {
-        PutBits(byte & 0xFF, 8);
-    } else {
-        EncodeByte(Reverse8(byte));
-    }
+    EncodeBytes(byte, 1);
 }
 
 void IFXBitStreamEncoder::WritePlainValue(std::uint32_t value, unsigned byteCount)
@@ -123,9 +119,7 @@ void IFXBitStreamEncoder::WritePlainValue(std::uint32_t value, unsigned byteCoun
         PutBits(byteCount == 4 ? value : value & ((1u << (8 * byteCount)) - 1u), 8 * byteCount);
         return;
     }
-    for (unsigned i = 0; i < byteCount; ++i) {
-        WritePlainByte(value >> (8 * i));
-    }
+    EncodeBytes(value, byteCount);
 }
 
 void IFXBitStreamEncoder::WriteU8(std::uint8_t value)
@@ -249,14 +243,6 @@ void IFXBitStreamEncoder::EncodeStatic(std::uint32_t symbol, std::uint32_t total
                 m_low + std::uint32_t(scaledHigh >> reciprocal.shift) - 1);
 }
 
-void IFXBitStreamEncoder::EncodeByte(std::uint32_t byte)
-{
-    // A Context8 symbol: with a total of 256 the scalings by the total are shifts.
-    const std::uint32_t range = m_high - m_low + 1;
-    const std::uint32_t scaledLow = byte * range;
-    PutInterval(m_low + (scaledLow >> 8), m_low + ((scaledLow + range) >> 8) - 1);
-}
-
 const IFXBitStreamEncoder::Reciprocal& IFXBitStreamEncoder::ReciprocalOf(std::uint32_t divisor) noexcept
 {
     // Dividends stay below 2^30 (a count below 16383 times a range of at most 65536), so a
@@ -295,6 +281,33 @@ void IFXBitStreamEncoder::EncodeInterval(std::uint32_t below, std::uint32_t freq
 void IFXBitStreamEncoder::PutInterval(std::uint32_t newLow, std::uint32_t newHigh)
 {
     m_hasCodedSymbols = true;
+    Coder coder = LoadCoder();
+    Narrow(coder, newLow, newHigh);
+    if (coder.buffered >= 32) {
+        PutWord(coder);
+    }
+    StoreCoder(coder);
+}
+
+inline void IFXBitStreamEncoder::PutWord(Coder& coder)
+{
+    if (m_byteCount + 4 > m_bytes.size()) [[unlikely]] {
+        GrowBytes();
+    }
+    const std::uint32_t word = std::uint32_t(coder.buffer);
+    const std::uint8_t out[4] = {std::uint8_t(word), std::uint8_t(word >> 8), std::uint8_t(word >> 16),
+                                 std::uint8_t(word >> 24)};
+    std::memcpy(m_bytes.data() + m_byteCount, out, 4);
+    m_byteCount += 4;
+    coder.buffer >>= 32;
+    coder.buffered -= 32;
+}
+
+// Narrows the interval to [newLow, newHigh] (16-bit bounds, newLow <= newHigh) and puts the bits it
+// settles into the coder's buffer. With fewer than 32 bits buffered before, there are fewer than 64
+// after; the caller stores the whole words.
+inline void IFXBitStreamEncoder::Narrow(Coder& coder, std::uint32_t newLow, std::uint32_t newHigh)
+{
     newLow &= 0xFFFF;
     newHigh &= 0xFFFF;
 
@@ -302,19 +315,18 @@ void IFXBitStreamEncoder::PutInterval(std::uint32_t newLow, std::uint32_t newHig
     if (settled > 0) {
         // The settled bits leave most significant first; the pending underflow bits follow the
         // first of them as its complement. Up to 16 pending bits go out with them as one field.
-        const std::uint32_t reversed = Reverse16(newHigh); // the settled bits in output order
-        const std::uint32_t first = reversed & 1u;
-        if (m_pending <= 16) [[likely]] {
-            const unsigned pending = unsigned(m_pending);
-            const std::uint32_t run = (first ^ 1u) * ((1u << pending) - 1u);
-            const std::uint32_t rest = (reversed >> 1) & ((1u << (settled - 1)) - 1u);
-            PutBits(first | (run << 1) | (rest << (pending + 1)), settled + pending);
+        const std::uint32_t reversed = Reverse16(newHigh) & ((1u << settled) - 1u); // in output order
+        if (coder.pending <= 16) [[likely]] {
+            const unsigned pending = unsigned(coder.pending);
+            const std::uint32_t first = reversed & 1u;
+            const std::uint32_t run = (first - 1u) & ((1u << pending) - 1u);
+            const std::uint32_t field = first | (run << 1) | ((reversed >> 1) << (pending + 1));
+            coder.buffer |= std::uint64_t(field) << coder.buffered;
+            coder.buffered += settled + pending;
         } else {
-            PutBits(first, 1);
-            PutRepeatedBit(first ^ 1u, m_pending);
-            PutBits((reversed >> 1) & ((1u << (settled - 1)) - 1u), settled - 1);
+            PutLongRun(coder, reversed, settled);
         }
-        m_pending = 0;
+        coder.pending = 0;
         newLow = (newLow << settled) & 0xFFFF;
         newHigh = ((newHigh << settled) | ((1u << settled) - 1u)) & 0xFFFF;
     }
@@ -323,9 +335,44 @@ void IFXBitStreamEncoder::PutInterval(std::uint32_t newLow, std::uint32_t newHig
     // down, that are 1 in low and 0 in high.
     const std::uint32_t straddling = (newLow & ~newHigh) << 17; // bit 14 at bit 31
     const unsigned underflow = unsigned(quelt::Base_Bits::CountLeadingZeros32(~straddling));
-    m_low = (newLow << underflow) & 0x7FFF;
-    m_high = ((newHigh << underflow) & 0x7FFF) | ((1u << underflow) - 1u) | 0x8000;
-    m_pending += underflow;
+    coder.low = (newLow << underflow) & 0x7FFF;
+    coder.high = ((newHigh << underflow) & 0x7FFF) | ((1u << underflow) - 1u) | 0x8000;
+    coder.pending += underflow;
+}
+
+void IFXBitStreamEncoder::PutLongRun(Coder& coder, std::uint32_t settledBits, unsigned settled)
+{
+    // The first settled bit, more than 16 pending bits, then the other settled bits.
+    StoreCoder(coder);
+    const std::uint32_t first = settledBits & 1u;
+    PutBits(first, 1);
+    PutRepeatedBit(first ^ 1u, coder.pending);
+    PutBits(settledBits >> 1, settled - 1);
+    coder.buffer = m_bitBuffer;
+    coder.buffered = m_bufferedBits;
+}
+
+void IFXBitStreamEncoder::EncodeBytes(std::uint32_t value, unsigned byteCount)
+{
+    // Each byte is a Context8 symbol once the coder has left its initial state, and its raw bits
+    // before; with a total of 256 the scalings by the total are shifts. The coder stays in
+    // registers for the whole value.
+    Coder coder = LoadCoder();
+    for (unsigned i = 0; i < byteCount; ++i, value >>= 8) {
+        if (coder.low == 0 && coder.high == 0xFFFF && coder.pending == 0) {
+            coder.buffer |= std::uint64_t(value & 0xFF) << coder.buffered;
+            coder.buffered += 8;
+        } else {
+            const std::uint32_t range = coder.high - coder.low + 1;
+            const std::uint32_t scaledLow = Reverse8(value) * range;
+            m_hasCodedSymbols = true;
+            Narrow(coder, coder.low + (scaledLow >> 8), coder.low + ((scaledLow + range) >> 8) - 1);
+        }
+        if (coder.buffered >= 32) {
+            PutWord(coder);
+        }
+    }
+    StoreCoder(coder);
 }
 
 // ---------------------------------------------------------------------------------------------
