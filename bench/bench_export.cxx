@@ -164,9 +164,11 @@ ModelData_Model MakeMillionTriangleModel()
 
 // The written files stay when QUELT_BENCH_KEEP_FILES is set, so that the bytes of two builds can
 // be compared.
+const bool keepFiles = std::getenv("QUELT_BENCH_KEEP_FILES") != nullptr;
+
 void RemoveOutput(const Base_UTF16String& path)
 {
-    if (!std::getenv("QUELT_BENCH_KEEP_FILES")) {
+    if (!keepFiles) {
         RemoveOutput(path);
     }
 }
