@@ -1,8 +1,8 @@
 // The two tools run as a user runs them: exit codes and messages for their command lines, broken
 // inputs and outputs, and paths that are not valid UTF-8.
 
-#include <ImportTestFiles.hxx>
-#include <MiniJson.hxx>
+#include <TestHierarchyFiles.hxx>
+#include <TestJson.hxx>
 
 #include <Base_UTF16String.hxx>
 
@@ -17,7 +17,7 @@
 #include <unistd.h>
 
 using quelt::Base_UTF16String;
-using quelt::testing::MiniJson;
+using quelt::testing::TestJson;
 
 namespace {
 
@@ -100,16 +100,16 @@ protected:
     // reading it.
     static void WriteDamagedMeshFile(const std::string& path)
     {
-        using namespace quelt::test;
-        U3DTestBaseMesh mesh;
+        using namespace quelt::testing;
+        TestBaseMesh mesh;
         mesh.name = "mesh";
         mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
         mesh.faces.resize(1);
         mesh.faces[0].shadingId = 1;
-        mesh.shadings = std::vector<U3DTestBaseMesh::Shading>{U3DTestBaseMesh::Shading{}};
-        U3DTestFileBuilder file;
-        file.Add(U3DTestBlocks::CLODMeshDeclaration(U3DTestBlocks::DeclarationFor(mesh)))
-            .Add(U3DTestBlocks::CLODBaseMeshContinuation(mesh));
+        mesh.shadings = std::vector<TestBaseMesh::Shading>{TestBaseMesh::Shading{}};
+        TestFileBuilder file;
+        file.Add(TestBlocks::CLODMeshDeclaration(TestBlocks::DeclarationFor(mesh)))
+            .Add(TestBlocks::CLODBaseMeshContinuation(mesh));
         ASSERT_TRUE(file.WriteTo(path));
     }
 };
@@ -176,7 +176,7 @@ TEST_F(ToolsCommandLine, ExitCodesAndMessages)
             EXPECT_NE(run.err.find(c.inErr), std::string::npos) << c.line << "\nstderr: " << run.err;
         }
         if (c.line.rfind(theInfo + " ", 0) == 0 && c.exitCode != 0 && c.exitCode != 3) {
-            EXPECT_NO_THROW(MiniJson::Parse(run.out)) << "a failure is reported in one JSON object: " << run.out;
+            EXPECT_NO_THROW(TestJson::Parse(run.out)) << "a failure is reported in one JSON object: " << run.out;
         }
     }
     EXPECT_EQ(Slurp(theOutputDir + "/box.u3d"), Slurp(Corpus("box_base.u3d"))) << "the input was not overwritten";
@@ -233,10 +233,10 @@ TEST_F(ToolsCommandLine, PathsThatAreNotUtf8RoundTripByteForByte)
 
 TEST_F(ToolsCommandLine, NamesThatAreNotUtf8AreEscapedInTheJson)
 {
-    using namespace quelt::test;
-    U3DTestFileBuilder file;
-    file.Add(U3DTestBlocks::GroupNode("gr\xFC\x01pe \"q\"", {U3DTestParent{""}}));
-    file.Add(U3DTestBlocks::ModelNode("m\xC3\xA9sh\xC3", {U3DTestParent{"gr\xFC\x01pe \"q\""}}, "mesh"));
+    using namespace quelt::testing;
+    TestFileBuilder file;
+    file.Add(TestBlocks::GroupNode("gr\xFC\x01pe \"q\"", {TestParent{""}}));
+    file.Add(TestBlocks::ModelNode("m\xC3\xA9sh\xC3", {TestParent{"gr\xFC\x01pe \"q\""}}, "mesh"));
     ASSERT_TRUE(file.WriteTo(theOutputDir + "/names.u3d"));
     const ToolRun run = RunTool(theInfo + " names.u3d");
     ASSERT_EQ(run.exitCode, 0) << run.out;
@@ -253,7 +253,7 @@ TEST_F(ToolsCommandLine, SharedAssembliesArePrintedOnceAndThenReferenced)
     const ToolRun run = RunTool(theInfo + " '" + path + "'");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_LT(run.out.size(), 100000u);
-    const quelt::testing::JsonValue json = MiniJson::Parse(run.out);
+    const quelt::testing::JsonValue json = TestJson::Parse(run.out);
     EXPECT_EQ(json["tree"]["id"].number, 1);
     const quelt::testing::JsonValue* node = &json["tree"]["instances"][0]["node"]; // s0, under the root
     for (int level = 1; level < 30; ++level) {

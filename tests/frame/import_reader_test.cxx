@@ -15,12 +15,12 @@
 #include <ModelData_Part.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 
-#include <U3DTestBlocks.hxx>
-#include <U3DTestFileBuilder.hxx>
+#include <TestBlocks.hxx>
+#include <TestFileBuilder.hxx>
 
 #include <Standard_Failure.hxx>
 
-#include <TestCancelAt.hxx>
+#include <TestProgressRecorder.hxx>
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@
 #include <string>
 
 using namespace quelt;
-using quelt::testing::CancelAt;
+using quelt::testing::TestProgressRecorder;
 
 namespace {
 
@@ -131,7 +131,7 @@ TEST(U3D_ReaderImport, ACancelledParseKeepsWhatItDecoded)
     const std::size_t allEntities = Kept(full)->entities.size();
 
     U3D_Reader reader;
-    CancelAt observer(50.0);
+    TestProgressRecorder observer(50.0);
     reader.ProgressStatus().Register(observer);
     ASSERT_TRUE(reader.ReadFile(Corpus("box_base.u3d")));
     reader.ProgressStatus().Unregister(observer);
@@ -187,21 +187,21 @@ TEST(U3D_ReaderImport, WithoutDelayedConversionTheMeshesAreBuiltByTheTransfer)
 // the parts' representations are fed in turn after the reader is gone.
 TEST(U3D_ReaderImport, NodesThatShowOneMeshShareOneTriangleSet)
 {
-    using namespace quelt::test;
-    U3DTestBaseMesh mesh;
+    using namespace quelt::testing;
+    TestBaseMesh mesh;
     mesh.name = "plane";
     mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
     mesh.faces.resize(1);
     mesh.faces[0].corners[1].position = 1;
     mesh.faces[0].corners[2].position = 2;
-    U3DTestFileBuilder file;
+    TestFileBuilder file;
     constexpr int nodes = 500;
     for (int i = 0; i < nodes; ++i) {
-        file.Add(U3DTestBlocks::ModelNode("n" + std::to_string(i),
-                                          {U3DTestParent{"", U3DTestTranslation(float(i), 0, 0)}}, "plane"));
+        file.Add(TestBlocks::ModelNode("n" + std::to_string(i),
+                                          {TestParent{"", Translation(float(i), 0, 0)}}, "plane"));
     }
-    file.Add(U3DTestBlocks::CLODMeshDeclaration(U3DTestBlocks::DeclarationFor(mesh)));
-    file.Add(U3DTestBlocks::CLODBaseMeshContinuation(mesh));
+    file.Add(TestBlocks::CLODMeshDeclaration(TestBlocks::DeclarationFor(mesh)));
+    file.Add(TestBlocks::CLODBaseMeshContinuation(mesh));
     const std::string path = std::string(QUELTU3D_TEST_INPUT_DIR) + "/shared_mesh.u3d";
     ASSERT_TRUE(file.WriteTo(path));
 

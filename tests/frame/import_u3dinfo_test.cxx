@@ -1,5 +1,5 @@
-#include <ImportTestFiles.hxx>
-#include <MiniJson.hxx>
+#include <TestHierarchyFiles.hxx>
+#include <TestJson.hxx>
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 
 using quelt::testing::JsonValue;
-using quelt::testing::MiniJson;
+using quelt::testing::TestJson;
 
 namespace {
 
@@ -36,7 +36,7 @@ U3dInfoRun U3dInfo(const std::string& arguments)
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     try {
-        run.json = MiniJson::Parse(output);
+        run.json = TestJson::Parse(output);
     } catch (const std::exception& e) {
         ADD_FAILURE() << "not one JSON object (" << e.what() << "): " << output;
     }

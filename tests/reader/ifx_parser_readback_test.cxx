@@ -1,6 +1,6 @@
 // Files written through the writer layer, read back with the library's own parser.
 
-#include <ReaderTestParse.hxx>
+#include <TestParse.hxx>
 
 #include <U3DSchema_BaseCornerInfo.hxx>
 #include <U3DSchema_BaseFace.hxx>
@@ -15,8 +15,8 @@
 
 #include <IFXMemory.hxx>
 
-#include "ifx_TestScene.hxx"
-#include "ifx_U3DTestDecoder.hxx"
+#include "TestScene.hxx"
+#include "TestDecoder.hxx"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,9 @@
 
 using namespace quelt::internal;
 using quelt::testing::EntitiesOf;
-using ifxtest::MeshData;
-using ifxtest::Ref;
-using ifxtest::Scene;
+using quelt::testing::MeshData;
+using quelt::testing::Ref;
+using quelt::testing::TestScene;
 
 namespace {
 
@@ -109,25 +109,25 @@ TEST(IFXParserReadBack, ScenesComeBackThroughTheLibrarysParser)
     bare.normalFaces.clear();
     bare.hasColor = false;
     bare.generateNormals = false;
-    const MeshData grid = ifxtest::Grid(250, 200); // 100,000 triangles
+    const MeshData grid = quelt::testing::Grid(250, 200); // 100,000 triangles
 
-    const std::string path = ifxtest::OutputPath("ifx_parser_readback.u3d");
+    const std::string path = quelt::testing::OutputPath("ifx_parser_readback.u3d");
     {
-        Scene scene;
+        TestScene scene;
         IFXNode* assembly = scene.AddGroup("Assembly", nullptr, Translation(1, 2, 3));
         IFXNode* sub = scene.AddGroup("Sub \xC3\xA9", assembly, Translation(0, 0, -4));
         Ref<IFXAuthorCLODMesh> mesh;
-        ifxtest::NewMesh(coloured, mesh);
+        quelt::testing::NewMesh(coloured, mesh);
         scene.AddModel("TriangleSet_A", sub, mesh.Get());
-        ifxtest::NewMesh(bare, mesh);
+        quelt::testing::NewMesh(bare, mesh);
         scene.AddModel("TriangleSet_B", assembly, mesh.Get());
-        ifxtest::NewMesh(grid, mesh);
+        quelt::testing::NewMesh(grid, mesh);
         scene.AddModel("TriangleSet_Grid", nullptr, mesh.Get());
         ASSERT_EQ(scene.WriteTo(path), IFX_OK);
     }
     EXPECT_EQ(IFXLiveBlockCount(), blocksBefore);
 
-    const quelt::testing::ParseOutcome outcome = quelt::testing::ParseBytes(ifxtest::ReadBytes(path));
+    const quelt::testing::ParseOutcome outcome = quelt::testing::ParseBytes(quelt::testing::LoadFileBytes(path));
     ASSERT_TRUE(outcome.result);
     EXPECT_TRUE(outcome.cursorAtEnd);
     const U3DBase_Model& model = *outcome.model;

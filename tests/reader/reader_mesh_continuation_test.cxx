@@ -1,6 +1,6 @@
 // CLOD base mesh continuations decoded from their block data.
 
-#include <DriverTestBench.hxx>
+#include <TestDriverBench.hxx>
 
 #include <IFXBitStreamEncoder.hxx>
 #include <U3DRM_CLODBaseMeshContinuationDriver.hxx>
@@ -160,7 +160,7 @@ TEST(ReaderMeshContinuationTest, ArraysFacesAndEveryCornerIndex)
         {1, {{{3, 2, 0, 0, 2}, {2, 2, 1, 1, 1}, {0, 0, 0, 0, 4}}}},
         {1, {{{1, 0, 0, 0, 0}, {3, 1, 1, 1, 1}, {2, 2, 1, 0, 2}}}},
     };
-    testing::DriverTestBench bench;
+    testing::TestDriverBench bench;
     internal::U3DRM_CLODBaseMeshContinuationDriver driver;
     auto continuation = bench.Paste<U3DSchema_CLODBaseMeshContinuation>(driver, MeshBlock(mesh));
 
@@ -199,7 +199,7 @@ TEST(ReaderMeshContinuationTest, IndexContextsFollowTheArrayCounts)
             {3, {{{last, 1, 0, 0, 0}, {0, 0, 0, 0, 0}, {last / 2, 1, 0, 0, 0}}}},
             {3, {{{last / 3, 0, 0, 0, 0}, {last, 1, 0, 0, 0}, {0, 1, 0, 0, 0}}}},
         };
-        testing::DriverTestBench bench;
+        testing::TestDriverBench bench;
         internal::U3DRM_CLODBaseMeshContinuationDriver driver;
         auto continuation = bench.Paste<U3DSchema_CLODBaseMeshContinuation>(driver, MeshBlock(mesh));
 
@@ -216,7 +216,7 @@ TEST(ReaderMeshContinuationTest, FacesWithoutPositionsIndexPositionZero)
         {0, {{{0, 2, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 0, 0, 0}}}},
         {0, {{{0, 1, 0, 0, 0}, {0, 2, 0, 0, 0}, {0, 2, 0, 0, 0}}}},
     };
-    testing::DriverTestBench bench;
+    testing::TestDriverBench bench;
     internal::U3DRM_CLODBaseMeshContinuationDriver driver;
     auto continuation = bench.Paste<U3DSchema_CLODBaseMeshContinuation>(driver, MeshBlock(mesh));
 
@@ -230,7 +230,7 @@ TEST(ReaderMeshContinuationTest, ShadingIdsStartFreshInEveryBlockAndTheFirstOfAN
     mesh.positions = Vectors<3>(3, 0.0f);
     mesh.faces = {{7, {{{0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}}}},
                   {7, {{{2, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}}}};
-    testing::DriverTestBench bench;
+    testing::TestDriverBench bench;
     internal::U3DRM_CLODBaseMeshContinuationDriver driver;
     auto first = bench.Paste<U3DSchema_CLODBaseMeshContinuation>(driver, MeshBlock(mesh));
     auto second = bench.Paste<U3DSchema_CLODBaseMeshContinuation>(driver, MeshBlock(mesh));
@@ -266,7 +266,7 @@ TEST(ReaderMeshContinuationTest, HugeCountsInADamagedBlockStopAtTheEndOfItsData)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::vector<std::uint8_t> block = CountsBlock(c.counts, c.floatsWritten);
-        testing::DriverTestBench bench;
+        testing::TestDriverBench bench;
         internal::U3DRM_CLODBaseMeshContinuationDriver driver;
         if (c.damaged) {
             EXPECT_THROW(bench.Paste<U3DSchema_CLODBaseMeshContinuation>(driver, block), BaseError_UnexpectedFormat);
@@ -298,7 +298,7 @@ TEST(ReaderMeshContinuationTest, FacesOfAOnePositionMeshAreBoundedByTheBitsOfThe
     const std::vector<std::uint8_t> block = MeshBlock(mesh);
     ASSERT_LT(block.size(), 200u);
 
-    testing::DriverTestBench bench;
+    testing::TestDriverBench bench;
     internal::U3DRM_CLODBaseMeshContinuationDriver driver;
     auto continuation = bench.Paste<U3DSchema_CLODBaseMeshContinuation>(driver, block);
 
@@ -322,7 +322,7 @@ TEST(ReaderMeshContinuationTest, ArraysTakeAFifthOfTheProgressAndEachFaceAStepOf
     MeshSpec mesh;
     mesh.positions = Vectors<3>(3, 0.0f);
     mesh.faces.assign(8, Face{});
-    testing::DriverTestBench bench;
+    testing::TestDriverBench bench;
     ProgressValues observer;
     bench.context.progressStatus.Register(observer);
     internal::U3DRM_CLODBaseMeshContinuationDriver driver;

@@ -1,6 +1,6 @@
-#include <ReaderTestBytes.hxx>
-#include <ReaderTestContext.hxx>
-#include <ReaderTestParse.hxx>
+#include <TestPlainBytes.hxx>
+#include <TestDriverBench.hxx>
+#include <TestParse.hxx>
 
 #include <U3DRM_BlockType.hxx>
 #include <U3DSchema_GroupNode.hxx>
@@ -26,7 +26,7 @@ Base_String NameOf(const U3DSchema_EntityRef<U3DSchema_GroupNode>& ref)
 
 TEST(ReaderNodeDriver, ParentEntriesWithEmptyNamesAddTransformsOnly)
 {
-    ReaderTestContext t;
+    TestDriverBench t;
     auto entity = t.Paste(U3DRM_BlockType::GroupNode,
                           NodePart("N", {{"A", 1, 0, 0}, {"", 2, 0, 0}, {"B", 3, 4, 5}}).bytes);
     auto& node = static_cast<U3DSchema_GroupNode&>(*entity);
@@ -49,7 +49,7 @@ TEST(ReaderNodeDriver, ParentEntriesWithEmptyNamesAddTransformsOnly)
 TEST(ReaderNodeDriver, ParentCountsThatReadNoEntries)
 {
     for (std::uint32_t count : {0u, 0x80000000u, 0xFFFFFFFFu}) {
-        ReaderTestContext t;
+        TestDriverBench t;
         PlainData data;
         data.String("N").U32(count).String("A").Translation(0, 0, 0);
         auto& node = static_cast<U3DSchema_Node&>(*t.Paste(U3DRM_BlockType::GroupNode, data.bytes));
@@ -127,7 +127,7 @@ TEST(ReaderNodeDriver, ModelNodeResourceAndVisibility)
     };
     for (const Case& c : {Case{"LightBoxModel", 1, true}, Case{"Mesh", 2, true}, Case{"Hidden", 0, false},
                           Case{"", 3, true}}) {
-        ReaderTestContext t;
+        TestDriverBench t;
         PlainData data = NodePart("Box01", {{"", 1, 2, 3}});
         data.String(c.resource).U32(c.visibility);
         auto entity = t.Paste(U3DRM_BlockType::ModelNode, data.bytes);

@@ -1,5 +1,5 @@
-#include <ReaderTestBytes.hxx>
-#include <ReaderTestParse.hxx>
+#include <TestPlainBytes.hxx>
+#include <TestParse.hxx>
 
 #include <U3DRM_BlockType.hxx>
 #include <U3DSchema_GroupNode.hxx>
@@ -9,7 +9,7 @@
 #include <BaseError_UnsupportedVersion.hxx>
 #include <Base_ProgressStatus.hxx>
 
-#include <TestCancelAt.hxx>
+#include <TestProgressRecorder.hxx>
 
 #include <gtest/gtest.h>
 
@@ -161,7 +161,7 @@ TEST(ReaderParser, CancellationDuringDecodingStopsBeforeTheNextBlock)
 {
     Bytes file = FileHeaderBlock();
     for (int i = 0; i < 10; ++i) {
-        std::vector<Parent> parents;
+        std::vector<PlainParent> parents;
         if (i > 0) {
             parents.push_back({"G" + std::to_string(i - 1)});
         }
@@ -170,7 +170,7 @@ TEST(ReaderParser, CancellationDuringDecodingStopsBeforeTheNextBlock)
     }
     // 5 for the collection, then 9 per block: the third block ends at 32.
     Base_ProgressStatus status;
-    CancelAt observer(32.0 - 1e-3);
+    TestProgressRecorder observer(32.0 - 1e-3);
     status.Register(observer);
     ParseOutcome outcome = ParseBytes(file, status);
     status.Unregister(observer);

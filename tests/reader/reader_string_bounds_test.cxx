@@ -1,8 +1,8 @@
 // Names whose length runs past the data of their block: the block is damaged, whichever driver
 // reads it and wherever the name stands in it.
 
-#include <ReaderTestBytes.hxx>
-#include <ReaderTestContext.hxx>
+#include <TestPlainBytes.hxx>
+#include <TestDriverBench.hxx>
 
 #include <U3DRM_BlockType.hxx>
 
@@ -19,7 +19,7 @@ namespace {
 using internal::U3DRM_BlockType;
 using testing::Bytes;
 using testing::PlainData;
-using testing::ReaderTestContext;
+using testing::TestDriverBench;
 
 // A name of the given length of which only some characters follow, then the end of the block.
 PlainData& CutName(PlainData& data, std::uint16_t length, std::size_t present = 4)
@@ -75,7 +75,7 @@ TEST(ReaderStringBoundsTest, ANameRunningPastItsBlockMakesTheBlockDamaged)
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.what << ", block type " << std::hex << c.type);
-        ReaderTestContext t;
+        TestDriverBench t;
         EXPECT_THROW(t.Paste(c.type, c.data), BaseError_UnexpectedFormat);
         EXPECT_TRUE(t.model->entities.empty());
     }

@@ -1,9 +1,10 @@
-#ifndef QUELTU3D_TESTS_WRITER_EXPORTFIXTURE_HXX
-#define QUELTU3D_TESTS_WRITER_EXPORTFIXTURE_HXX
+#ifndef QUELTU3D_TESTS_TESTEXPORTFIXTURE_HXX
+#define QUELTU3D_TESTS_TESTEXPORTFIXTURE_HXX
 
-// A writer whose last scene tests can look into, and progress observers for its status.
+// A writer whose last scene tests can look into.
 
-#include <writer_TestScenes.hxx>
+#include <TestExportScenes.hxx>
+#include <TestProgressRecorder.hxx>
 
 #include <U3D_Writer.hxx>
 #include <U3D_WriterImpl.hxx>
@@ -15,7 +16,8 @@
 #include <memory>
 #include <vector>
 
-namespace writertest {
+namespace quelt {
+namespace testing {
 
 inline std::shared_ptr<quelt::internal::U3DBase_WModel> SceneOf(const quelt::U3D_Writer& writer)
 {
@@ -31,26 +33,7 @@ inline quelt::ModelData_Model ModelWithRoots(std::vector<quelt::ModelData_SceneG
     return model;
 }
 
-// Records every value of the status and cancels it once the value reaches cancelAt.
-class ProgressRecorder : public quelt::Base_ProgressStatus::Observer
-{
-public:
-    explicit ProgressRecorder(double cancelAt = 1000.0) : myCancelAt(cancelAt) {}
-
-    void ChangedValue(quelt::Base_ProgressStatus& status) override
-    {
-        values.push_back(status.Value());
-        if (status.Value() >= myCancelAt) {
-            status.Cancel();
-        }
-    }
-
-    std::vector<double> values;
-
-private:
-    double myCancelAt;
-};
-
-} // namespace writertest
+} // namespace testing
+} // namespace quelt
 
 #endif

@@ -1,5 +1,7 @@
-#ifndef QUELTU3D_TESTS_READERTESTBYTES_HXX
-#define QUELTU3D_TESTS_READERTESTBYTES_HXX
+#ifndef QUELTU3D_TESTS_TESTPLAINBYTES_HXX
+#define QUELTU3D_TESTS_TESTPLAINBYTES_HXX
+
+#include <TestFiles.hxx>
 
 #include <array>
 #include <cstdint>
@@ -14,23 +16,9 @@
 namespace quelt {
 namespace testing {
 
-using Bytes = std::vector<std::uint8_t>;
-
-// The bytes of a file; empty when it cannot be read.
-inline Bytes LoadFileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The bytes of one of the committed corpus files.
-inline Bytes LoadCorpusFile(const std::string& name)
-{
-    return LoadFileBytes(std::string(QUELTU3D_CORPUS_DIR) + "/" + name);
-}
-
-// Plain little-endian block data, written byte by byte as a reader that only uses plain reads
-// sees it.
+// Plain little-endian block data and its framing, written byte by byte. This builder stays apart
+// from TestBlockBuilder on purpose: it does not use the bit-stream encoder, so the decoder is checked
+// against bytes that the encoder did not make, and a fault the two share cannot hide itself.
 class PlainData
 {
 public:
@@ -106,28 +94,28 @@ inline Bytes File(std::initializer_list<Bytes> blocks)
     return out;
 }
 
-struct Parent
+struct PlainParent
 {
     std::string name;
     float x = 0, y = 0, z = 0;
 };
 
-inline PlainData NodePart(const std::string& name, const std::vector<Parent>& parents)
+inline PlainData NodePart(const std::string& name, const std::vector<PlainParent>& parents)
 {
     PlainData data;
     data.String(name).U32(std::uint32_t(parents.size()));
-    for (const Parent& p : parents) {
+    for (const PlainParent& p : parents) {
         data.String(p.name).Translation(p.x, p.y, p.z);
     }
     return data;
 }
 
-inline Bytes GroupNodeBlock(const std::string& name, const std::vector<Parent>& parents = {})
+inline Bytes GroupNodeBlock(const std::string& name, const std::vector<PlainParent>& parents = {})
 {
     return Block(0xFFFFFF21u, NodePart(name, parents).bytes);
 }
 
-inline Bytes ModelNodeBlock(const std::string& name, const std::vector<Parent>& parents,
+inline Bytes ModelNodeBlock(const std::string& name, const std::vector<PlainParent>& parents,
                             const std::string& resource, std::uint32_t visibility = 1)
 {
     PlainData data = NodePart(name, parents);

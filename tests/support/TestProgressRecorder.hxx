@@ -1,25 +1,32 @@
-#ifndef QUELTU3D_TESTS_TESTCANCELAT_HXX
-#define QUELTU3D_TESTS_TESTCANCELAT_HXX
+#ifndef QUELTU3D_TESTS_TESTPROGRESSRECORDER_HXX
+#define QUELTU3D_TESTS_TESTPROGRESSRECORDER_HXX
 
 #include <Base_ProgressStatus.hxx>
+
+#include <vector>
 
 namespace quelt {
 namespace testing {
 
-// Asks for cancellation once the status it observes reaches a value.
-class CancelAt : public Base_ProgressStatus::Observer
+// Records every value of the status it observes and asks for cancellation once the value reaches
+// cancelAt.
+class TestProgressRecorder : public Base_ProgressStatus::Observer
 {
 public:
-    explicit CancelAt(double value) : myValue(value) {}
+    explicit TestProgressRecorder(double cancelAt = 1000.0) : myCancelAt(cancelAt) {}
+
     void ChangedValue(Base_ProgressStatus& status) override
     {
-        if (status.Value() >= myValue) {
+        values.push_back(status.Value());
+        if (status.Value() >= myCancelAt) {
             status.Cancel();
         }
     }
 
+    std::vector<double> values;
+
 private:
-    double myValue;
+    double myCancelAt;
 };
 
 } // namespace testing

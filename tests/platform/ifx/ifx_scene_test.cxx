@@ -1,15 +1,15 @@
 #include <IFXMemory.hxx>
 
-#include "ifx_TestScene.hxx"
+#include "TestScene.hxx"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
-using ifxtest::Ref;
-using ifxtest::Scene;
-using ifxtest::Wide;
+using quelt::testing::Ref;
+using quelt::testing::TestScene;
+using quelt::testing::Wide;
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST(IFXCoreServices, BuildsASceneWithTheWorldAtNodeEntryZero)
 {
     const std::size_t blocksBefore = IFXLiveBlockCount();
     {
-        Scene scene(0, 0.001);
+        TestScene scene(0, 0.001);
         ASSERT_TRUE(scene.world);
         std::uint32_t profile = 1;
         double units = 0;
@@ -80,7 +80,7 @@ TEST(IFXCoreServices, RefusesUseBeforeInitialisation)
 
 TEST(IFXPalette, MakesRepeatedNamesUniqueAndKeepsEveryObject)
 {
-    Scene scene;
+    TestScene scene;
     IFXNode* first = scene.AddGroup("Part", nullptr);
     IFXNode* second = scene.AddGroup("Part", nullptr);
     IFXNode* third = scene.AddGroup("Part", nullptr);
@@ -113,7 +113,7 @@ TEST(IFXPalette, MakesRepeatedNamesUniqueAndKeepsEveryObject)
 
 TEST(IFXNode, KeepsAMatrixPerParentSetBeforeOrAfterAttaching)
 {
-    Scene scene;
+    TestScene scene;
     Ref<IFXNode> node;
     ASSERT_EQ(IFXComponentRegistry::CreateComponent(CID_CIFXGroup, IID_IFXNode, node.Out()), IFX_OK);
     IFXMatrix4x4 m;
@@ -142,7 +142,7 @@ TEST(IFXNode, KeepsAMatrixPerParentSetBeforeOrAfterAttaching)
 
 TEST(IFXNode, CountsChildrenAndInstancesAndRefusesCycles)
 {
-    Scene scene;
+    TestScene scene;
     // world -> A -> C, world -> B -> C, C -> D: D is placed twice.
     IFXNode* a = scene.AddGroup("A", nullptr);
     IFXNode* b = scene.AddGroup("B", nullptr);
@@ -166,7 +166,7 @@ TEST(IFXNode, CountsChildrenAndInstancesAndRefusesCycles)
 
 TEST(IFXNode, RefusesEveryLinkThatClosesALoopWhicheverSideIsSmaller)
 {
-    Scene scene;
+    TestScene scene;
     // world -> A -> B -> C -> D, world -> E -> F, and G under both C and E.
     IFXNode* a = scene.AddGroup("A", nullptr);
     IFXNode* b = scene.AddGroup("B", a);
@@ -196,7 +196,7 @@ TEST(IFXNode, RefusesEveryLinkThatClosesALoopWhicheverSideIsSmaller)
 
 TEST(IFXNode, KeepsLinksInOrderAsTheyComeAndGo)
 {
-    Scene scene;
+    TestScene scene;
     // Entries 1 to 3: three children of one parent (entry 4); entry 5 has two parents.
     IFXNode* first = scene.AddGroup("First", nullptr);
     IFXNode* middle = scene.AddGroup("Middle", nullptr);
@@ -242,7 +242,7 @@ TEST(IFXNode, KeepsLinksInOrderAsTheyComeAndGo)
 
 TEST(IFXNode, UnlinksItselfWhenItGoes)
 {
-    Scene scene;
+    TestScene scene;
     IFXNode* parent = scene.AddGroup("Parent", nullptr);
     IFXNode* child = scene.AddGroup("Child", parent);
     ASSERT_EQ(parent->GetNumberOfChildren(false), 1u);
@@ -254,7 +254,7 @@ TEST(IFXNode, UnlinksItselfWhenItGoes)
 
 TEST(IFXSceneGraph, MarkAllFlagsTheObjectsOfEveryPalette)
 {
-    Scene scene;
+    TestScene scene;
     IFXNode* group = scene.AddGroup("G", nullptr);
     std::uint32_t emptyEntry = 0;
     ASSERT_EQ(scene.resources->Add(Wide("NoObject"), &emptyEntry), IFX_OK);
@@ -275,7 +275,7 @@ TEST(IFXCoreServices, TearDownGivesBackEveryBlockWhateverTheOrderOfRelease)
 {
     const std::size_t blocksBefore = IFXLiveBlockCount();
     {
-        Scene scene;
+        TestScene scene;
         IFXNode* group = scene.AddGroup("G", nullptr);
         // Someone outside keeps a node: the scene still goes, the node lives on unbound from
         // the palette and goes with its last reference.
@@ -320,7 +320,7 @@ TEST(IFXPalette, ManyNodesCostMemoryInProportion)
     constexpr std::size_t nodeCount = 5000;
     std::size_t bytesPerNode = 0;
     {
-        Scene scene;
+        TestScene scene;
         requestedBytes = 0;
         for (std::size_t i = 0; i < nodeCount; ++i) {
             scene.AddGroup("Node" + std::to_string(i), nullptr);
