@@ -24,7 +24,7 @@ using namespace quelt::testing;
 
 ModelData_Model RoundTrip(const ModelData_Model& model, const std::string& fileName, U3D_Writer& writer)
 {
-    const Base_UTF16String path(std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/" + fileName);
+    const Base_UTF16String path(OutputPath(fileName));
     EXPECT_TRUE(writer.Transfer(model, ModelData_SceneGraphElementFilter()));
     EXPECT_TRUE(writer.WriteFile(path));
     U3D_Reader reader;

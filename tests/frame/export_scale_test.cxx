@@ -40,7 +40,7 @@ struct Exported
 // Exports, decodes the file and imports it again.
 Exported ExportAndReadBack(const ModelData_Model& model, const std::string& fileName)
 {
-    const std::string path = std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/" + fileName;
+    const std::string path = OutputPath(fileName);
     U3D_Writer writer;
     EXPECT_TRUE(writer.Transfer(model, ModelData_SceneGraphElementFilter()));
     EXPECT_TRUE(writer.WriteFile(Base_UTF16String(path)));

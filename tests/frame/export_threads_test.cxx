@@ -46,7 +46,7 @@ ModelData_Model ThreadModel(int thread, int parts)
 bool ExportAndImport(int thread, int round)
 {
     const int parts = 1 + (thread + round) % 5;
-    const Base_UTF16String path(std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/threads_" + std::to_string(thread) +
+    const Base_UTF16String path(OutputPath("threads_") + std::to_string(thread) +
                                 ".u3d");
     U3D_Writer writer;
     if (!writer.Transfer(ThreadModel(thread, parts), ModelData_SceneGraphElementFilter()) ||

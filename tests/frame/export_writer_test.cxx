@@ -20,11 +20,6 @@ using namespace quelt;
 using namespace quelt::internal;
 using namespace quelt::testing;
 
-std::string OutputPath(const std::string& fileName)
-{
-    return std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/" + fileName;
-}
-
 // Writes, decodes and checks that the file reads as the writer layer's own decoder expects.
 quelt::testing::DecodedFile WriteAndDecode(U3D_Writer& writer, const std::string& fileName)
 {

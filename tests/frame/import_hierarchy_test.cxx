@@ -51,7 +51,7 @@ TEST(ImportHierarchy, TheWalkEndsAndNothingLeaks)
         .Add(TestBlocks::GroupNode("B", {TestParent{"A", Translation(5, 0, 0)}}))
         .Add(TestBlocks::GroupNode("self", {TestParent{"self"}, TestParent{"B"}}))
         .Add(TestBlocks::ModelNode("M", {TestParent{"B"}}, "mesh"));
-    const std::string path = std::string(QUELTU3D_TEST_INPUT_DIR) + "/parent_cycle.u3d";
+    const std::string path = InputPath("parent_cycle.u3d");
     ASSERT_TRUE(file.WriteTo(path));
 
     ModelData_Model model;
@@ -108,7 +108,7 @@ std::vector<std::pair<std::string, double>> PlacementsOf(const ModelData_Assembl
 
 ModelData_Model ImportFile(const TestFileBuilder& file, const char* name)
 {
-    const std::string path = std::string(QUELTU3D_TEST_INPUT_DIR) + "/" + name;
+    const std::string path = InputPath(name);
     EXPECT_TRUE(file.WriteTo(path));
     U3D_Reader reader;
     EXPECT_TRUE(reader.ReadFile(Base_UTF16String(path)));
@@ -141,7 +141,7 @@ TEST(ImportHierarchy, EachParentEntryPlacesTheNodeWithItsOwnMatrix)
                                        TestParent{"", Translation(2, 0, 0)},
                                        TestParent{"B", Translation(3, 0, 0)}},
                                       "mesh"));
-    const std::string path = std::string(QUELTU3D_TEST_INPUT_DIR) + "/mixed_parents.u3d";
+    const std::string path = InputPath("mixed_parents.u3d");
     ASSERT_TRUE(file.WriteTo(path));
     U3D_Reader reader;
     ASSERT_TRUE(reader.ReadFile(Base_UTF16String(path)));

@@ -17,6 +17,7 @@
 
 #include <TestBlocks.hxx>
 #include <TestFileBuilder.hxx>
+#include <TestFiles.hxx>
 
 #include <Standard_Failure.hxx>
 
@@ -35,18 +36,12 @@ namespace {
 
 Base_UTF16String Corpus(const char* name)
 {
-    return Base_UTF16String(std::string(QUELTU3D_CORPUS_DIR) + "/" + name);
+    return Base_UTF16String(quelt::testing::CorpusPath(name));
 }
 
 Base_UTF16String WrittenFile(const char* name, const std::string& content)
 {
-    const std::string path = std::string(QUELTU3D_TEST_INPUT_DIR) + "/" + name;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file) {
-        std::fwrite(content.data(), 1, content.size(), file);
-        std::fclose(file);
-    }
-    return Base_UTF16String(path);
+    return Base_UTF16String(quelt::testing::WriteInputFile(name, content));
 }
 
 std::shared_ptr<internal::U3DBase_Model> Kept(const U3D_Reader& reader)
@@ -96,7 +91,7 @@ TEST(U3D_ReaderImport, AFailedReadKeepsTheModelOfTheLastSuccessfulOne)
     EXPECT_EQ(Kept(reader), kept);
     EXPECT_THROW(reader.ReadFile(WrittenFile("header_missing.u3d", std::string(64, '\0'))), BaseError_UnexpectedFormat);
     EXPECT_EQ(Kept(reader), kept);
-    EXPECT_ANY_THROW(reader.ReadFile(Base_UTF16String(std::string(QUELTU3D_TEST_INPUT_DIR) + "/no/such.u3d")));
+    EXPECT_ANY_THROW(reader.ReadFile(Base_UTF16String(quelt::testing::InputPath("no/such.u3d"))));
     EXPECT_EQ(Kept(reader), kept);
 
     ModelData_Model model;
@@ -202,7 +197,7 @@ TEST(U3D_ReaderImport, NodesThatShowOneMeshShareOneTriangleSet)
     }
     file.Add(TestBlocks::CLODMeshDeclaration(TestBlocks::DeclarationFor(mesh)));
     file.Add(TestBlocks::CLODBaseMeshContinuation(mesh));
-    const std::string path = std::string(QUELTU3D_TEST_INPUT_DIR) + "/shared_mesh.u3d";
+    const std::string path = quelt::testing::InputPath("shared_mesh.u3d");
     ASSERT_TRUE(file.WriteTo(path));
 
     ModelData_Model model;

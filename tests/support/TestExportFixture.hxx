@@ -4,6 +4,7 @@
 // A writer whose last scene tests can look into.
 
 #include <TestExportScenes.hxx>
+#include <TestFiles.hxx>
 #include <TestProgressRecorder.hxx>
 
 #include <U3D_Writer.hxx>

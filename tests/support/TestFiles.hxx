@@ -5,6 +5,7 @@
 // files a test makes for the library to import go under the input directory of the build tree;
 // the output directory holds only files the library wrote.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -45,20 +46,34 @@ inline Bytes LoadCorpusFile(const std::string& name)
 }
 
 // Writes the bytes as the whole file; false when it could not be written completely.
-template <typename Container>
-bool WriteFileBytes(const std::string& path, const Container& bytes)
+inline bool WriteFileBytes(const std::string& path, const void* data, std::size_t size)
 {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) {
         return false;
     }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool written = size == 0 || std::fwrite(data, 1, size, file) == size;
     return std::fclose(file) == 0 && written;
 }
 
+inline bool WriteFileBytes(const std::string& path, const Bytes& bytes)
+{
+    return WriteFileBytes(path, bytes.data(), bytes.size());
+}
+
+inline bool WriteFileBytes(const std::string& path, const std::string& bytes)
+{
+    return WriteFileBytes(path, bytes.data(), bytes.size());
+}
+
 // Writes an import input under the input directory and returns its path (empty on failure).
-template <typename Container>
-std::string WriteInputFile(const std::string& name, const Container& bytes)
+inline std::string WriteInputFile(const std::string& name, const Bytes& bytes)
+{
+    const std::string path = InputPath(name);
+    return WriteFileBytes(path, bytes) ? path : std::string();
+}
+
+inline std::string WriteInputFile(const std::string& name, const std::string& bytes)
 {
     const std::string path = InputPath(name);
     return WriteFileBytes(path, bytes) ? path : std::string();
