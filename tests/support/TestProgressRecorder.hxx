@@ -8,8 +8,8 @@
 namespace quelt {
 namespace testing {
 
-// Records every value of the status it observes and asks for cancellation once the value reaches
-// cancelAt.
+// Records every value of the status it observes and how often it completed, and asks for
+// cancellation once the value reaches cancelAt.
 class TestProgressRecorder : public Base_ProgressStatus::Observer
 {
 public:
@@ -22,8 +22,10 @@ public:
             status.Cancel();
         }
     }
+    void Completed(Base_ProgressStatus&) override { ++completions; }
 
     std::vector<double> values;
+    int completions = 0;
 
 private:
     double myCancelAt;
