@@ -26,7 +26,7 @@ namespace {
 
 Bytes ShadingModifierBlock(const std::string& name, const std::string& shader)
 {
-    PlainData data;
+    TestPlainBytes data;
     data.String(name).U32(0).U32(0).U32(1).U32(1).String(shader);
     return Block(U3DRM_BlockType::ShadingModifier, data.bytes);
 }
@@ -134,7 +134,7 @@ TEST(ReaderModifierChain, BoundsAndPaddingBeforeTheCount)
     };
     for (const Case& c : {Case{0, 0, 0}, Case{1, 4, 0}, Case{2, 0, 6}, Case{3, 4, 6}, Case{4, 0, 0}}) {
         // A 5-byte name ends the attributes at 15; the count starts after the padding.
-        PlainData data;
+        TestPlainBytes data;
         data.String("Five5").U32(7).U32(c.attributes);
         for (std::size_t i = 0; i < c.sphere + c.box; ++i) {
             data.F32(float(i + 1));
@@ -198,35 +198,35 @@ TEST(ReaderModifierChain, DamagedChainsStopAtTheFirstPieceOutsideTheirData)
     };
     std::vector<Case> cases;
     {
-        PlainData d;
+        TestPlainBytes d;
         d.String("C").U32(0).U32(0);
         d.bytes = Padded(d.bytes);
         d.U32(2000000000u).Raw(node).Raw(group);
         cases.push_back({"count far above the blocks held", d.bytes, 2});
     }
     {
-        PlainData d;
+        TestPlainBytes d;
         d.String("C").U32(0).U32(0);
         d.bytes = Padded(d.bytes);
         d.U32(2).Raw(node).U32(U3DRM_BlockType::GroupNode).U32(1000).U32(0).Raw({1, 0, 'G', 0});
         cases.push_back({"nested data past the end", d.bytes, 1});
     }
     {
-        PlainData d;
+        TestPlainBytes d;
         d.String("C").U32(0).U32(0);
         d.bytes = Padded(d.bytes);
         d.U32(2).Raw(node).U32(U3DRM_BlockType::GroupNode).U32(4).U32(0xFFFFFFFDu).Raw({1, 0, 'G', 0});
         cases.push_back({"nested metadata past the end", d.bytes, 1});
     }
     {
-        PlainData d;
+        TestPlainBytes d;
         d.String("C").U32(0).U32(0);
         d.bytes = Padded(d.bytes);
         d.U32(2).Raw(node).U32(U3DRM_BlockType::GroupNode).U32(4);
         cases.push_back({"nested header cut", d.bytes, 1});
     }
     {
-        PlainData d;
+        TestPlainBytes d;
         d.String("LongerThanTheData").U32(0);
         cases.push_back({"no room for the count", d.bytes, 0});
     }
@@ -237,7 +237,7 @@ TEST(ReaderModifierChain, DamagedChainsStopAtTheFirstPieceOutsideTheirData)
     }
     // A name past the end damages the block itself.
     TestDriverBench t;
-    EXPECT_THROW(t.Paste(U3DRM_BlockType::ModifierChain, PlainData().U16(60000).U32(0).bytes), BaseError_UnexpectedFormat);
+    EXPECT_THROW(t.Paste(U3DRM_BlockType::ModifierChain, TestPlainBytes().U16(60000).U32(0).bytes), BaseError_UnexpectedFormat);
 }
 
 // Each chain here opens with a model node and nests the next chain after it; nesting is

@@ -50,7 +50,7 @@ TEST(ReaderNodeDriver, ParentCountsThatReadNoEntries)
 {
     for (std::uint32_t count : {0u, 0x80000000u, 0xFFFFFFFFu}) {
         TestDriverBench t;
-        PlainData data;
+        TestPlainBytes data;
         data.String("N").U32(count).String("A").Translation(0, 0, 0);
         auto& node = static_cast<U3DSchema_Node&>(*t.Paste(U3DRM_BlockType::GroupNode, data.bytes));
         EXPECT_EQ(node.parentCount, static_cast<std::int32_t>(count));
@@ -62,7 +62,7 @@ TEST(ReaderNodeDriver, ParentCountsThatReadNoEntries)
 // A small file that claims two billion parents reads the entries its data can hold and stops.
 TEST(ReaderNodeDriver, HugeParentCountStopsAtTheEndOfTheData)
 {
-    PlainData data;
+    TestPlainBytes data;
     data.String("N").U32(2000000000u).String("A").Translation(1, 2, 3);
     const auto start = std::chrono::steady_clock::now();
     ParseOutcome outcome = ParseBytes(File({Block(U3DRM_BlockType::GroupNode, data.bytes)}));
@@ -128,7 +128,7 @@ TEST(ReaderNodeDriver, ModelNodeResourceAndVisibility)
     for (const Case& c : {Case{"LightBoxModel", 1, true}, Case{"Mesh", 2, true}, Case{"Hidden", 0, false},
                           Case{"", 3, true}}) {
         TestDriverBench t;
-        PlainData data = NodePart("Box01", {{"", 1, 2, 3}});
+        TestPlainBytes data = NodePart("Box01", {{"", 1, 2, 3}});
         data.String(c.resource).U32(c.visibility);
         auto entity = t.Paste(U3DRM_BlockType::ModelNode, data.bytes);
         auto& node = static_cast<U3DSchema_ModelNode&>(*entity);
