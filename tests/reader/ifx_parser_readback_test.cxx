@@ -26,6 +26,7 @@ using namespace quelt::internal;
 using quelt::testing::EntitiesOf;
 using quelt::testing::MeshData;
 using quelt::testing::Ref;
+using quelt::testing::SceneTranslation;
 using quelt::testing::TestScene;
 
 namespace {
@@ -48,15 +49,6 @@ std::array<float, 16> Elements(const IFXMatrix4x4& m)
         e[i] = m[i];
     }
     return e;
-}
-
-IFXMatrix4x4 Translation(float x, float y, float z)
-{
-    IFXMatrix4x4 m;
-    m[12] = x;
-    m[13] = y;
-    m[14] = z;
-    return m;
 }
 
 void ExpectMesh(const U3DSchema_CLODBaseMeshContinuation& mesh, const MeshData& data)
@@ -114,8 +106,8 @@ TEST(IFXParserReadBack, ScenesComeBackThroughTheLibrarysParser)
     const std::string path = quelt::testing::OutputPath("ifx_parser_readback.u3d");
     {
         TestScene scene;
-        IFXNode* assembly = scene.AddGroup("Assembly", nullptr, Translation(1, 2, 3));
-        IFXNode* sub = scene.AddGroup("Sub \xC3\xA9", assembly, Translation(0, 0, -4));
+        IFXNode* assembly = scene.AddGroup("Assembly", nullptr, SceneTranslation(1, 2, 3));
+        IFXNode* sub = scene.AddGroup("Sub \xC3\xA9", assembly, SceneTranslation(0, 0, -4));
         Ref<IFXAuthorCLODMesh> mesh;
         quelt::testing::NewMesh(coloured, mesh);
         scene.AddModel("TriangleSet_A", sub, mesh.Get());
@@ -139,10 +131,10 @@ TEST(IFXParserReadBack, ScenesComeBackThroughTheLibrarysParser)
     EXPECT_EQ(assembly->parentCount, 1);
     EXPECT_TRUE(assembly->parents.empty()); // the world: an empty parent name
     ASSERT_EQ(assembly->parentTransforms.size(), 1u);
-    EXPECT_EQ(assembly->parentTransforms[0], Elements(Translation(1, 2, 3)));
+    EXPECT_EQ(assembly->parentTransforms[0], Elements(SceneTranslation(1, 2, 3)));
     ASSERT_EQ(sub->parents.size(), 1u);
     EXPECT_EQ(U3DSchema_RefTarget(sub->parents[0]), assembly);
-    EXPECT_EQ(sub->parentTransforms[0], Elements(Translation(0, 0, -4)));
+    EXPECT_EQ(sub->parentTransforms[0], Elements(SceneTranslation(0, 0, -4)));
 
     struct ModelCase { const char* name; const U3DSchema_GroupNode* parent; const MeshData* data; };
     const ModelCase cases[] = {

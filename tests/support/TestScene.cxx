@@ -10,6 +10,15 @@ IFXString Wide(const std::string& utf8)
     return IFXString::FromUTF8(utf8.data(), utf8.size());
 }
 
+IFXMatrix4x4 SceneTranslation(float x, float y, float z)
+{
+    IFXMatrix4x4 m;
+    m[12] = x;
+    m[13] = y;
+    m[14] = z;
+    return m;
+}
+
 TestScene::TestScene(std::uint32_t profile, double units)
 {
     IFXComponentRegistry::Start();

@@ -7,6 +7,7 @@
 #include <IFXComponentRegistry.hxx>
 #include <IFXCoreServices.hxx>
 #include <IFXIdentifiers.hxx>
+#include <IFXMatrix4x4.hxx>
 #include <IFXMarker.hxx>
 #include <IFXModel.hxx>
 #include <IFXNode.hxx>
@@ -45,6 +46,9 @@ private:
 };
 
 IFXString Wide(const std::string& utf8);
+
+// The identity with a translation, as a node's parent matrix.
+IFXMatrix4x4 SceneTranslation(float x, float y, float z);
 
 // A scene built the way the export builds one: registry started, core services initialised,
 // scene graph, node palette, world node. Every member is released (and the registry stopped)

@@ -8,21 +8,9 @@
 #include <string>
 
 using quelt::testing::Ref;
+using quelt::testing::SceneTranslation;
 using quelt::testing::TestScene;
 using quelt::testing::Wide;
-
-namespace {
-
-IFXMatrix4x4 Translation(float x, float y, float z)
-{
-    IFXMatrix4x4 m;
-    m[12] = x;
-    m[13] = y;
-    m[14] = z;
-    return m;
-}
-
-} // namespace
 
 TEST(IFXCoreServices, BuildsASceneWithTheWorldAtNodeEntryZero)
 {
@@ -119,20 +107,20 @@ TEST(IFXNode, KeepsAMatrixPerParentSetBeforeOrAfterAttaching)
     IFXMatrix4x4 m;
     EXPECT_EQ(node->GetMatrix(0, m), IFX_OK);
     EXPECT_EQ(m, IFXMatrix4x4());
-    EXPECT_EQ(node->SetMatrix(1, Translation(1, 2, 3)), IFX_E_INVALID_RANGE);
+    EXPECT_EQ(node->SetMatrix(1, SceneTranslation(1, 2, 3)), IFX_E_INVALID_RANGE);
 
     // Set before attaching: it becomes the matrix of the first parent.
-    ASSERT_EQ(node->SetMatrix(0, Translation(1, 2, 3)), IFX_OK);
+    ASSERT_EQ(node->SetMatrix(0, SceneTranslation(1, 2, 3)), IFX_OK);
     IFXNode* a = scene.AddGroup("A", nullptr);
     IFXNode* b = scene.AddGroup("B", nullptr);
     ASSERT_EQ(node->AddParent(a), IFX_OK);
     ASSERT_EQ(node->AddParent(b), IFX_OK);
     // Set after attaching.
-    ASSERT_EQ(node->SetMatrix(1, Translation(4, 5, 6)), IFX_OK);
+    ASSERT_EQ(node->SetMatrix(1, SceneTranslation(4, 5, 6)), IFX_OK);
     EXPECT_EQ(node->GetMatrix(0, m), IFX_OK);
-    EXPECT_EQ(m, Translation(1, 2, 3));
+    EXPECT_EQ(m, SceneTranslation(1, 2, 3));
     EXPECT_EQ(node->GetMatrix(1, m), IFX_OK);
-    EXPECT_EQ(m, Translation(4, 5, 6));
+    EXPECT_EQ(m, SceneTranslation(4, 5, 6));
     EXPECT_EQ(node->GetNumberOfParents(), 2u);
     Ref<IFXNode> parent;
     ASSERT_EQ(node->GetParent(1, parent.OutTyped()), IFX_OK);
@@ -205,8 +193,8 @@ TEST(IFXNode, KeepsLinksInOrderAsTheyComeAndGo)
     for (IFXNode* child : {first, middle, last}) {
         ASSERT_EQ(child->AddParent(parent), IFX_OK);
     }
-    IFXNode* shared = scene.AddGroup("Shared", first, Translation(1, 0, 0));
-    ASSERT_EQ(shared->SetMatrix(1, Translation(2, 0, 0)), IFX_OK);
+    IFXNode* shared = scene.AddGroup("Shared", first, SceneTranslation(1, 0, 0));
+    ASSERT_EQ(shared->SetMatrix(1, SceneTranslation(2, 0, 0)), IFX_OK);
     ASSERT_EQ(shared->AddParent(last), IFX_OK);
 
     const auto childrenOf = [](IFXNode* node) {
@@ -231,7 +219,7 @@ TEST(IFXNode, KeepsLinksInOrderAsTheyComeAndGo)
     }
     IFXMatrix4x4 m;
     ASSERT_EQ(shared->GetMatrix(0, m), IFX_OK);
-    EXPECT_EQ(m, Translation(2, 0, 0));
+    EXPECT_EQ(m, SceneTranslation(2, 0, 0));
     EXPECT_EQ(childrenOf(parent), (std::vector<IFXNode*>{last}));
 
     ASSERT_EQ(scene.nodes->SetEntryObject(3, nullptr), IFX_OK);
