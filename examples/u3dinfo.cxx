@@ -1,13 +1,19 @@
 // u3dinfo: imports a U3D file through the public classes and prints what it holds as one JSON object.
 //
-//   u3dinfo [--length-scale S] FILE
+//   u3dinfo [--length-scale S] [--progress] [--] FILE
 //
 // Exit codes: 0 when the file was read and transferred, 1 when the library raised an exception (its text
-// is in "error"), 2 when ReadFile or Transfer answered false, 3 for a wrong command line.
+// is in "error"), 2 when ReadFile or Transfer answered false (the reason is in "error"), 3 for a wrong
+// command line, 4 when the output could not be written.
 
 #include <U3D_Reader.hxx>
 #include <U3D_ReaderParameters.hxx>
 
+#include "ToolCommandLine.hxx"
+#include "ToolFileFraming.hxx"
+#include "ToolProgressBar.hxx"
+
+#include <BaseError_UnexpectedFormat.hxx>
 #include <Base_Exception.hxx>
 #include <Base_Helper.hxx>
 #include <Base_UTF16String.hxx>
@@ -22,48 +28,72 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 using namespace quelt;
+using namespace quelt::examples;
 
 namespace {
 
-std::string Quoted(const std::string& text)
+void AppendEscapedUnit(char16_t unit, std::string& out)
 {
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(unit));
+    out += escaped;
+}
+
+// A JSON string of the text's code units. A lone surrogate (which is how the core keeps a byte that
+// was not valid UTF-8) has no UTF-8 form, so it is written as its \u escape: the output stays valid
+// UTF-8 that strict parsers accept, and the value still shows which byte it was.
+std::string Quoted(const Base_UTF16String& text)
+{
+    const Base_UTF16String::UnitString& units = text.Units();
     std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-                out += escaped;
-            } else {
-                out += c;
-            }
+    std::size_t runStart = 0;
+    const auto flushRun = [&](std::size_t runEnd) {
+        if (runEnd > runStart) {
+            out += Base_UTF16String(units.substr(runStart, runEnd - runStart)).ToUTF8();
         }
+    };
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t unit = units[i];
+        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+        const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
+        if (high && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+            ++i; // a valid pair stays in the run
+            continue;
+        }
+        const char* named = unit == '"' ? "\\\"" : unit == '\\' ? "\\\\" : unit == '\b' ? "\\b" : unit == '\f' ? "\\f"
+                            : unit == '\n' ? "\\n" : unit == '\r' ? "\\r" : unit == '\t' ? "\\t" : nullptr;
+        if (!named && !high && !low && unit >= 0x20) {
+            continue;
+        }
+        flushRun(i);
+        if (named) {
+            out += named;
+        } else {
+            AppendEscapedUnit(unit, out);
+        }
+        runStart = i + 1;
     }
+    flushRun(units.size());
     return out + "\"";
 }
 
-std::string Quoted(const Base_UTF16String& text)
+// 8-bit text (a path from the command line, an error text) is taken as the core takes it.
+std::string Quoted(const std::string& text)
 {
-    return Quoted(text.ToUTF8());
+    return Quoted(Base_UTF16String(text));
 }
 
 // JSON has no infinity or NaN: those print as null.
@@ -107,7 +137,9 @@ std::string ColorArray(const ModelData_Color& color)
 }
 
 // Writes the product structure as nested JSON while the model's walk goes through it, so a deep
-// structure needs no deep recursion here either.
+// structure needs no deep recursion here either. An assembly is written in full where the walk first
+// meets it, with its number as "id"; where the walk meets it again only a reference to that number is
+// written and the walk does not go into it, so a structure shared along many paths is written once.
 class TreeWriter : public ModelData_Model::ElementVisitor
 {
 public:
@@ -122,15 +154,25 @@ public:
     bool VisitEnter(const ModelData_Assembly& assembly) override
     {
         BeginValue();
-        json += "{\"kind\": \"assembly\", \"name\": " + Quoted(assembly.Name()) + ", \"instances\": [";
-        myFrames.push_back(Frame{true, false});
+        const auto [known, isNew] = myIds.emplace(assembly.Object(), myIds.size() + 1);
+        json += "{\"kind\": \"assembly\", \"name\": " + Quoted(assembly.Name());
+        if (!isNew) {
+            json += ", \"ref\": " + Number(known->second) + "}";
+            myFrames.push_back(Frame{FrameKind::Reference, false});
+            return false;
+        }
+        json += ", \"id\": " + Number(known->second) + ", \"instances\": [";
+        myFrames.push_back(Frame{FrameKind::Instances, false});
         return true;
     }
 
     void VisitLeave(const ModelData_Assembly&) override
     {
+        const FrameKind kind = myFrames.back().kind;
         myFrames.pop_back();
-        json += "]}";
+        if (kind == FrameKind::Instances) {
+            json += "]}";
+        }
     }
 
     bool VisitEnter(const ModelData_Instance& instance) override
@@ -144,7 +186,7 @@ public:
         transformation.TranslationPart(translation[0], translation[1], translation[2]);
         json += "{\"name\": " + Quoted(instance.Name()) + ", \"rotation\": " + Array(rotation)
                 + ", \"translation\": " + Array(translation) + ", \"node\": ";
-        myFrames.push_back(Frame{false, false});
+        myFrames.push_back(Frame{FrameKind::Node, false});
         return true;
     }
 
@@ -159,10 +201,12 @@ public:
     }
 
 private:
-    // An assembly's list of instances, or an instance's one "node" value.
+    // An assembly's list of instances, an instance's one "node" value, or an assembly written as a
+    // reference, which holds nothing.
+    enum class FrameKind { Instances, Node, Reference };
     struct Frame
     {
-        bool list;
+        FrameKind kind;
         bool filled;
     };
 
@@ -172,13 +216,14 @@ private:
             return;
         }
         Frame& frame = myFrames.back();
-        if (frame.list && frame.filled) {
+        if (frame.kind == FrameKind::Instances && frame.filled) {
             json += ", ";
         }
         frame.filled = true;
     }
 
     std::vector<Frame> myFrames;
+    std::map<const void*, std::size_t> myIds;
 };
 
 std::string DescribeAppearance(const ModelData_Appearance& appearance)
@@ -248,13 +293,22 @@ public:
 
     void VisitPart(const ModelData_Part& part) override
     {
-        if (mySeen.insert(part.Object()).second) {
+        if (mySeenParts.insert(part.Object()).second) {
             parts.push_back(part);
         }
     }
 
+    using ModelData_Model::ElementVisitor::VisitEnter;
+
+    // What is under an assembly met before was collected then.
+    bool VisitEnter(const ModelData_Assembly& assembly) override
+    {
+        return mySeenAssemblies.insert(assembly.Object()).second;
+    }
+
 private:
-    std::set<const void*> mySeen;
+    std::set<const void*> mySeenParts;
+    std::set<const void*> mySeenAssemblies;
 };
 
 struct Report
@@ -299,67 +353,93 @@ void Describe(const ModelData_Model& model, Report& report)
     }
 }
 
-int Usage(const char* program)
+const char* const theUsage = "[--length-scale S] [--progress] [--] FILE";
+
+const char* const theHelp =
+    "Imports a U3D file and prints what it holds as one JSON object on standard output.\n"
+    "\n"
+    "  --length-scale S  multiply coordinates by S, a finite positive number\n"
+    "  --progress        show a progress bar on stderr even when stderr is not a terminal\n"
+    "  --help            show this text\n"
+    "  --version         show the version\n"
+    "  --                end of options: what follows is the file name\n"
+    "\n"
+    "Exit codes: 0 read and transferred; 1 the library raised an exception (its text is in \"error\");\n"
+    "2 reading or transferring answered false (the reason is in \"error\"); 3 wrong command line;\n"
+    "4 the output could not be written.\n";
+
+// The import's own error, with what the file's framing tells when the file was cut short.
+std::string WithFramingReason(std::string error, const char* path)
 {
-    std::fprintf(stderr, "usage: %s [--length-scale S] FILE\n", program);
-    return 3;
+    const std::optional<std::string> reason = ToolFileFraming::ReadFailureReason(path);
+    if (reason && reason->rfind("truncated", 0) == 0) {
+        error += " (" + *reason + ")";
+    }
+    return error;
+}
+
+int Inspect(const char* file, const ToolCommandLine& line, Report& report)
+{
+    ToolProgressBar bar("reading", line.progress);
+    try {
+        U3D_Reader reader;
+        if (line.lengthScale) {
+            reader.Parameters().SetLengthScale(*line.lengthScale);
+        }
+        bar.Attach(reader.ProgressStatus());
+        ModelData_Model model;
+        report.read = reader.ReadFile(Base_UTF16String(file));
+        if (!report.read) {
+            report.error = ToolFileFraming::ReadFailureReason(file).value_or("the file could not be imported");
+            return ToolExit_OperationFailed;
+        }
+        report.transfer = reader.Transfer(model);
+        bar.Finish();
+        if (!report.transfer) {
+            report.error = "the transfer into the model answered false";
+            return ToolExit_OperationFailed;
+        }
+        Report described = report;
+        Describe(model, described);
+        report = described;
+        return ToolExit_Success;
+    } catch (const BaseError_UnexpectedFormat& e) {
+        report.error = WithFramingReason(e.what(), file);
+    } catch (const Base_Exception& e) {
+        report.error = e.what();
+    } catch (const Standard_Failure& e) {
+        report.error = e.GetMessageString();
+    } catch (const std::exception& e) {
+        report.error = e.what();
+    } catch (...) {
+        report.error = "unknown exception";
+    }
+    return ToolExit_LibraryException;
+}
+
+// The report goes out only as a whole; a full disk or a closed pipe is an error, not a silent success.
+bool Print(const Report& report)
+{
+    const std::string json = report.Json() + "\n";
+    const bool written = std::fwrite(json.data(), 1, json.size(), stdout) == json.size();
+    return std::fflush(stdout) == 0 && written && !std::ferror(stdout);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const ToolCommandLine line = ToolCommandLine::Parse(argc, argv, 1);
+    if (const std::optional<int> answered = line.Answer("u3dinfo", theUsage, theHelp)) {
+        return *answered;
+    }
+    const char* file = line.operands[0];
     Report report;
-    std::optional<double> lengthScale;
-    const char* file = nullptr;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--length-scale") == 0) {
-            if (++i == argc) {
-                return Usage(argv[0]);
-            }
-            char* end = nullptr;
-            lengthScale = std::strtod(argv[i], &end);
-            if (end == argv[i] || *end != '\0') {
-                return Usage(argv[0]);
-            }
-        } else if (!file) {
-            file = argv[i];
-        } else {
-            return Usage(argv[0]);
-        }
-    }
-    if (!file) {
-        return Usage(argv[0]);
-    }
     report.file = file;
-
-    int exitCode = 0;
-    try {
-        U3D_Reader reader;
-        if (lengthScale) {
-            reader.Parameters().SetLengthScale(*lengthScale);
-        }
-        ModelData_Model model;
-        report.read = reader.ReadFile(Base_UTF16String(file));
-        if (report.read) {
-            report.transfer = reader.Transfer(model);
-        }
-        if (report.transfer) {
-            Report described = report;
-            Describe(model, described);
-            report = described;
-        }
-        exitCode = report.read && report.transfer ? 0 : 2;
-    } catch (const Base_Exception& e) {
-        report.error = e.what();
-        exitCode = 1;
-    } catch (const Standard_Failure& e) {
-        report.error = e.GetMessageString();
-        exitCode = 1;
-    } catch (const std::exception& e) {
-        report.error = e.what();
-        exitCode = 1;
+    const int exitCode = Inspect(file, line, report);
+    if (!Print(report)) {
+        std::fprintf(stderr, "u3dinfo: cannot write the output: %s\n", std::strerror(errno));
+        return ToolExit_OutputFailed;
     }
-    std::printf("%s\n", report.Json().c_str());
     return exitCode;
 }

@@ -7,23 +7,46 @@
 
 using namespace quelt;
 
-TEST(Base_UTF16String, DecodesUtf8AndKeepsInvalidBytes)
+TEST(Base_UTF16String, DecodesUtf8AndKeepsInvalidBytesAsLoneLowSurrogates)
 {
+    constexpr auto escaped = [](unsigned byte) { return static_cast<char16_t>(0xDC00 + byte); };
     struct Case { std::string in; std::u16string units; };
     const Case cases[] = {
         {"", u""},
         {"Box01", u"Box01"},
         {"\xC3\xA9t\xC3\xA9", u"\u00E9t\u00E9"},
         {"\xF0\x9F\x98\x80", u"\U0001F600"},
-        {"a\xFF" "b", std::u16string{u'a', char16_t(0xFF), u'b'}},
-        {"\xC3", std::u16string{char16_t(0xC3)}},
-        {"\xC0\xAF", std::u16string{char16_t(0xC0), char16_t(0xAF)}},   // overlong form
-        {"\xED\xA0\x80", std::u16string{char16_t(0xED), char16_t(0xA0), char16_t(0x80)}}, // surrogate
+        {"a\xFF" "b", std::u16string{u'a', escaped(0xFF), u'b'}},
+        {"caf\xE9", std::u16string{u'c', u'a', u'f', escaped(0xE9)}},               // Latin-1
+        {"\xC3", std::u16string{escaped(0xC3)}},                                     // cut sequence
+        {"\xC0\xAF", std::u16string{escaped(0xC0), escaped(0xAF)}},                  // overlong form
+        {"\xED\xA0\x80", std::u16string{escaped(0xED), escaped(0xA0), escaped(0x80)}}, // encoded surrogate
+        {"\xED\xB2\x80", std::u16string{escaped(0xED), escaped(0xB2), escaped(0x80)}}, // encoded U+DC80 itself
     };
     for (const Case& c : cases) {
         Base_UTF16String s(c.in);
         EXPECT_EQ(std::u16string(s.Data(), s.Length()), c.units) << c.in;
+        EXPECT_EQ(s.ToUTF8(), c.in) << "every byte comes back as it was";
     }
+}
+
+TEST(Base_UTF16String, AnyByteStringRoundTripsThroughUtf8)
+{
+    std::string everyByte;
+    for (int byte = 1; byte < 256; ++byte) {
+        everyByte += static_cast<char>(byte);
+        everyByte += static_cast<char>(255 - byte + 1); // pairs that form and break sequences
+    }
+    EXPECT_EQ(Base_UTF16String(everyByte).ToUTF8(), everyByte);
+}
+
+TEST(Base_UTF16String, LoneSurrogatesInNamesEncode)
+{
+    // A name made from UTF-16 units: the escaped bytes go back to their byte, other lone surrogates keep
+    // their three-byte form, and a pair is one code point.
+    const Base_UTF16String name(std::u16string{u'n', char16_t(0xDCE9), char16_t(0xD800), u'x', char16_t(0xDFFF),
+                                               char16_t(0xD83D), char16_t(0xDE00)}.c_str());
+    EXPECT_EQ(name.ToUTF8(), "n\xE9\xED\xA0\x80x\xED\xBF\xBF\xF0\x9F\x98\x80");
 }
 
 TEST(Base_UTF16String, RoundTripsThroughUtf8AndWide)

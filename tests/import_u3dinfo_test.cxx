@@ -119,7 +119,8 @@ TEST(U3dInfo, CorpusFiles)
         EXPECT_EQ(run.exitCode, c.exitCode) << c.file;
         if (!c.part) {
             EXPECT_FALSE(run.json["read"].boolean);
-            EXPECT_TRUE(run.json["error"].IsNull());
+            EXPECT_EQ(run.json["error"].string,
+                      "top-level block 0xFFFFFF3C (CLOD progressive mesh continuation) is not supported");
             EXPECT_TRUE(run.json["tree"].IsNull());
             EXPECT_TRUE(run.json["parts"].array.empty());
             continue;

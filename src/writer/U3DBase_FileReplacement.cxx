@@ -29,6 +29,13 @@ int CloseKeepingErrno(int descriptor) noexcept
     return result;
 }
 
+// A target that is not a regular file is never replaced; errno tells the caller why.
+std::string Refused(const struct stat& status) noexcept
+{
+    errno = S_ISDIR(status.st_mode) ? EISDIR : EPERM;
+    return std::string();
+}
+
 // The file that a write to `path` replaces: the path itself, or for a symbolic link to a regular
 // file, the file it names. Empty when the target is refused.
 std::string ResolveTarget(const std::string& path, struct stat& status, bool& exists)
@@ -46,14 +53,14 @@ std::string ResolveTarget(const std::string& path, struct stat& status, bool& ex
     if (!S_ISLNK(link.st_mode)) {
         exists = true;
         status = link;
-        return S_ISREG(link.st_mode) ? path : std::string();
+        return S_ISREG(link.st_mode) ? path : Refused(link);
     }
     if (::stat(path.c_str(), &status) != 0) {
         // A link that leads nowhere is replaced by the file.
         return errno == ENOENT ? path : std::string();
     }
     if (!S_ISREG(status.st_mode)) {
-        return std::string();
+        return Refused(status);
     }
     exists = true;
     const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);

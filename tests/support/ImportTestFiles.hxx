@@ -27,6 +27,25 @@ inline std::string WriteNestedGroupsFile(const char* name, int depth)
     return file.WriteTo(path) ? path : std::string();
 }
 
+// A chain of depth group nodes where each names the one before twice as its parent (translated by
+// (1, 0, 0) and by (2, 0, 0)), with a model node "leaf" under the last: one assembly per level, but
+// 2^depth paths from the root to the leaf.
+inline std::string WriteSharedGroupChainFile(const char* name, int depth)
+{
+    using namespace quelt::test;
+    U3DTestFileBuilder file;
+    std::string parent;
+    for (int i = 0; i < depth; ++i) {
+        const std::string group = "s" + std::to_string(i);
+        file.Add(U3DTestBlocks::GroupNode(group, {U3DTestParent{parent, U3DTestTranslation(1, 0, 0)},
+                                                  U3DTestParent{parent, U3DTestTranslation(2, 0, 0)}}));
+        parent = group;
+    }
+    file.Add(U3DTestBlocks::ModelNode("leaf", {U3DTestParent{parent}}, "mesh"));
+    const std::string path = std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/" + name;
+    return file.WriteTo(path) ? path : std::string();
+}
+
 } // namespace testing
 } // namespace quelt
 

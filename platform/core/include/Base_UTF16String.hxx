@@ -10,7 +10,9 @@ namespace quelt {
 
 // A string of UTF-16 code units: the type of every name and path that crosses to the core.
 // 8-bit text is taken as UTF-8; a byte that does not start or continue a valid UTF-8 sequence
-// becomes one code unit of the same value, so no input is refused.
+// becomes the lone low surrogate U+DC80..U+DCFF (0xDC00 + the byte), and ToUTF8 turns such a
+// surrogate back into that byte. So no input is refused and any path the system gives survives
+// the round trip byte for byte; valid UTF-8 is unchanged.
 class Base_UTF16String
 {
 public:

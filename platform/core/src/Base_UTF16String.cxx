@@ -70,6 +70,20 @@ void AppendCodePoint(char32_t codePoint, std::string& out)
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
+// A byte that is not part of valid UTF-8 is kept as the lone low surrogate U+DC80..U+DCFF (only bytes
+// 0x80..0xFF can be invalid), so that text from the system, a path above all, comes back byte for byte.
+constexpr char16_t theEscapeBase = 0xDC00;
+
+char16_t EscapedByte(unsigned char byte)
+{
+    return static_cast<char16_t>(theEscapeBase + byte);
+}
+
+bool IsEscapedByte(char16_t unit)
+{
+    return unit >= 0xDC80 && unit <= 0xDCFF;
+}
+
 } // namespace
 
 Base_UTF16String::Base_UTF16String(const char* text)
@@ -112,7 +126,7 @@ void Base_UTF16String::AppendUTF8(const char* text, std::size_t length)
         char32_t codePoint = 0;
         const std::size_t used = DecodeSequence(bytes + i, length - i, codePoint);
         if (used == 0) {
-            myUnits += static_cast<char16_t>(bytes[i]);
+            myUnits += EscapedByte(bytes[i]);
             ++i;
             continue;
         }
@@ -154,8 +168,10 @@ std::string Base_UTF16String::ToUTF8() const
         if (IsHighSurrogate(unit) && i + 1 < myUnits.size() && IsLowSurrogate(myUnits[i + 1])) {
             AppendCodePoint(0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(myUnits[i + 1]) - 0xDC00), out);
             ++i;
+        } else if (IsEscapedByte(unit)) {
+            out += static_cast<char>(unit - theEscapeBase);
         } else {
-            // A lone surrogate is written as its three-byte form so that nothing is lost.
+            // Any other lone surrogate is written as its three-byte form so that nothing is lost.
             AppendCodePoint(unit, out);
         }
     }

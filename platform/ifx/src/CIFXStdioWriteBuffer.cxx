@@ -6,6 +6,37 @@
 
 #include <new>
 
+#ifndef _WIN32
+namespace {
+
+bool IsEscapedByte(wchar_t c)
+{
+    return c >= 0xDC80 && c <= 0xDCFF;
+}
+
+// The system's bytes of a path: UTF-8, except that the lone surrogates U+DC80..U+DCFF stand for the
+// bytes 0x80..0xFF of a file name that is not valid UTF-8 and go back to those bytes.
+IFXArray<char> NativePath(const wchar_t* path)
+{
+    IFXArray<char> bytes;
+    const wchar_t* run = path;
+    for (const wchar_t* c = path;; ++c) {
+        if (*c == L'\0' || IsEscapedByte(*c)) {
+            IFXString(run, static_cast<std::size_t>(c - run)).ToUTF8(bytes);
+            if (*c == L'\0') {
+                break;
+            }
+            bytes.push_back(static_cast<char>(*c - 0xDC00));
+            run = c + 1;
+        }
+    }
+    bytes.push_back('\0');
+    return bytes;
+}
+
+} // namespace
+#endif
+
 CIFXStdioWriteBuffer::~CIFXStdioWriteBuffer()
 {
     if (file) {
@@ -43,10 +74,7 @@ IFXResult CIFXStdioWriteBuffer::Open(const wchar_t* path)
     file = _wfopen(path, L"wb");
 #else
     try {
-        IFXArray<char> utf8;
-        IFXString(path).ToUTF8(utf8);
-        utf8.push_back('\0');
-        file = std::fopen(utf8.data(), "wb");
+        file = std::fopen(NativePath(path).data(), "wb");
     } catch (const std::bad_alloc&) {
         return IFX_E_OUT_OF_MEMORY;
     }
