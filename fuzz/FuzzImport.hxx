@@ -11,6 +11,7 @@
 #include <BaseError_UnexpectedFormat.hxx>
 #include <BaseError_UnsupportedVersion.hxx>
 #include <Base_Exception.hxx>
+#include <ModelData_Assembly.hxx>
 #include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_Model.hxx>
@@ -18,6 +19,7 @@
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_SceneGraphElementFilter.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -124,6 +126,8 @@ struct ModelCounts
     // Representations whose mesh the core refused: a damaged mesh's indices may lie outside the arrays
     // that its block held, and the triangle set raises Base_Exception for them when it is built.
     std::size_t refusedRepresentations = 0;
+    // The longest name of an instance, assembly or part, in UTF-8 bytes.
+    std::size_t longestName = 0;
     double sink = 0;
 
     bool operator==(const ModelCounts& other) const
@@ -151,6 +155,7 @@ inline ModelCounts Walk(const ModelData_Model& model)
         void VisitPart(const ModelData_Part& part) override
         {
             ++counts.parts;
+            NoteName(part);
             const std::size_t before = counts.triangles;
             for (const ModelData_PolyRepresentation& representation : part.Representations()) {
                 const ModelData_PolyShapeList* shapes = nullptr;
@@ -173,8 +178,15 @@ inline ModelCounts Walk(const ModelData_Model& model)
             }
         }
 
+        bool VisitEnter(const ModelData_Assembly& assembly) override
+        {
+            NoteName(assembly);
+            return true;
+        }
+
         bool VisitEnter(const ModelData_Instance& instance) override
         {
+            NoteName(instance);
             const ModelData_Transformation t = instance.Transformation();
             double v[12];
             t.RotationPart(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
@@ -186,6 +198,11 @@ inline ModelCounts Walk(const ModelData_Model& model)
         }
 
     private:
+        void NoteName(const ModelData_BaseObject& object)
+        {
+            counts.longestName = std::max(counts.longestName, object.Name().ToUTF8().size());
+        }
+
         void VisitSet(const ModelData_IndexedTriangleSet& set)
         {
             const std::size_t faces = set.NumberOfFaces();
@@ -234,6 +251,11 @@ inline bool ExportAndImport(const ModelData_Model& model, const ModelCounts& cou
         return false;
     }
     if (!writer.WriteFile(Base_UTF16String(output))) {
+        // A file holds names of at most 65535 bytes, and the export may lengthen a name to make it
+        // unique: a model with names near that bound may be refused.
+        if (counts.longestName > 65535 - 64) {
+            return false;
+        }
         Fail("WriteFile of a transferred model");
     }
     if (!Import(output, again)) {
