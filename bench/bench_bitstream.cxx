@@ -1,6 +1,8 @@
 // Throughput of the bit-stream decoder and encoder: plain 32-bit values, plain 32-bit values
-// while the coder is busy (four Context8 byte symbols each), static-context symbols and
-// dynamic-context symbols. Every benchmark reports values per second.
+// while the coder is busy (four Context8 byte symbols each), static-context symbols,
+// dynamic-context symbols, and dynamic-context symbols near the largest recorded one (65534),
+// repeated, which a crafted block codes in a fraction of a bit each. Every benchmark reports
+// values per second.
 
 #include <IFXBitStreamEncoder.hxx>
 #include <U3DRM_Decompressor.hxx>
@@ -41,11 +43,29 @@ std::vector<std::uint32_t> SkewedValues(unsigned seed)
     return values;
 }
 
-enum class Field { Plain, CodedPlain, Static, Dynamic };
+// Values 65529 to 65533 (symbols 65530 to 65534), mostly the last: every update of the context
+// touches the top of its table. Fewer of them, so that a decoder whose update costs time in
+// proportion to the symbol still finishes.
+constexpr std::size_t LargeSymbolValueCount = 1 << 14;
+
+std::vector<std::uint32_t> LargeSymbolValues(unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::vector<std::uint32_t> values(LargeSymbolValueCount);
+    for (std::uint32_t& v : values) {
+        const std::uint32_t r = random() % 16;
+        v = 65533 - (r < 12 ? 0 : r - 11);
+    }
+    return values;
+}
+
+enum class Field { Plain, CodedPlain, Static, Dynamic, DynamicLarge };
 
 std::uint32_t ContextOf(Field field)
 {
-    return field == Field::Static ? StaticContext : field == Field::Dynamic ? DynamicContext : 0;
+    return field == Field::Static ? StaticContext
+           : field == Field::Dynamic || field == Field::DynamicLarge ? DynamicContext
+                                                                      : 0;
 }
 
 std::vector<std::uint32_t> ValuesFor(Field field)
@@ -55,6 +75,7 @@ std::vector<std::uint32_t> ValuesFor(Field field)
     case Field::CodedPlain: return RandomValues(0xFFFFFFFF, 1);
     case Field::Static: return RandomValues(4096, 2);
     case Field::Dynamic: return SkewedValues(3);
+    case Field::DynamicLarge: return LargeSymbolValues(4);
     }
     return {};
 }
@@ -95,13 +116,14 @@ void BM_Decode(benchmark::State& state, Field field)
     const Base_ByteView view{data.data(), data.data() + data.size()};
     const std::uint32_t context = ContextOf(field);
 
+    const std::size_t count = values.size();
     U3DRM_Decompressor decoder;
     for (auto _ : state) {
         decoder.SetData(view);
         std::uint32_t sum = 0;
         std::uint32_t value = 0;
         if (field == Field::CodedPlain) {
-            for (std::size_t i = 0; i < ValueCount; i += GroupSize) {
+            for (std::size_t i = 0; i < count; i += GroupSize) {
                 decoder.ReadCompressed(value, GroupContext);
                 sum += value;
                 for (std::size_t j = 0; j < GroupSize; ++j) {
@@ -110,20 +132,20 @@ void BM_Decode(benchmark::State& state, Field field)
                 }
             }
         } else if (field == Field::Plain) {
-            for (std::size_t i = 0; i < ValueCount; ++i) {
+            for (std::size_t i = 0; i < count; ++i) {
                 decoder.Read(value);
                 sum += value;
             }
         } else {
-            for (std::size_t i = 0; i < ValueCount; ++i) {
+            for (std::size_t i = 0; i < count; ++i) {
                 decoder.ReadCompressed(value, context);
                 sum += value;
             }
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(ValueCount));
-    state.counters["bytes/value"] = double(data.size()) / double(ValueCount);
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(count));
+    state.counters["bytes/value"] = double(data.size()) / double(count);
 }
 
 void BM_Encode(benchmark::State& state, Field field)
@@ -131,22 +153,24 @@ void BM_Encode(benchmark::State& state, Field field)
     const std::vector<std::uint32_t> values = ValuesFor(field);
     IFXBitStreamEncoder encoder;
     for (auto _ : state) {
-        encoder.Reserve(5 * ValueCount);
+        encoder.Reserve(5 * values.size());
         Encode(encoder, field, values);
         std::vector<std::uint8_t> data = encoder.Finish();
         benchmark::DoNotOptimize(data.data());
     }
-    state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(ValueCount));
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(values.size()));
 }
 
 BENCHMARK_CAPTURE(BM_Decode, PlainU32, Field::Plain)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Decode, CodedPlainU32, Field::CodedPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Decode, Static4096, Field::Static)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Decode, Dynamic, Field::Dynamic)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Decode, DynamicLargeSymbols, Field::DynamicLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Encode, PlainU32, Field::Plain)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Encode, CodedPlainU32, Field::CodedPlain)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Encode, Static4096, Field::Static)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Encode, Dynamic, Field::Dynamic)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Encode, DynamicLargeSymbols, Field::DynamicLarge)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,9 +4,12 @@
 #include <IFXBitStreamEncoder.hxx>
 #include <U3DRM_Decompressor.hxx>
 
+#include <BaseError_UnexpectedFormat.hxx>
+
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 using quelt::Base_ByteView;
@@ -51,18 +54,22 @@ std::vector<std::uint8_t> EncodeValues(std::uint32_t context, const std::vector<
 
 ::testing::AssertionResult IsConsistent(const Histogram& h)
 {
-    if (h.counts.size() != h.cumulative.size() || h.counts.size() < 32) {
-        return ::testing::AssertionFailure() << "lengths " << h.counts.size() << ", " << h.cumulative.size();
+    if (h.Length() < 32) {
+        return ::testing::AssertionFailure() << "length " << h.Length();
     }
-    if (h.counts[0] < 1 || h.cumulative[0] > 8191) {
-        return ::testing::AssertionFailure() << "escape " << h.counts[0] << ", total " << h.cumulative[0];
+    if (h.Count(0) < 1 || h.Total() > 8191) {
+        return ::testing::AssertionFailure() << "escape " << h.Count(0) << ", total " << h.Total();
     }
     std::uint32_t sum = 0;
-    for (std::size_t i = h.counts.size(); i-- > 0;) {
-        sum += h.counts[i];
-        if (h.cumulative[i] != sum) {
-            return ::testing::AssertionFailure() << "cumulative[" << i << "] is " << h.cumulative[i] << ", not " << sum;
+    for (std::uint32_t s = 0; s < h.Length(); ++s) {
+        if (h.CumulativeFrequency(s) != sum) {
+            return ::testing::AssertionFailure() << "cumulative frequency of " << s << " is " << h.CumulativeFrequency(s)
+                                                 << ", not " << sum;
         }
+        sum += h.Count(s);
+    }
+    if (h.Total() != sum || h.CumulativeFrequency(h.Length()) != sum) {
+        return ::testing::AssertionFailure() << "total " << h.Total() << ", not " << sum;
     }
     return ::testing::AssertionSuccess();
 }
@@ -85,9 +92,6 @@ TEST(U3DRM_Decompressor, EmptyRangeReadsZeros)
     decoder.Read(u64);
     EXPECT_EQ(u8 + u16 + u32 + i32 + u64, 0u);
     EXPECT_EQ(f32, 0.0f);
-    Base_String text;
-    decoder.ReadString(text, 3);
-    EXPECT_EQ(text, Base_String(3, '\0'));
     std::uint32_t compressed = 1;
     decoder.ReadCompressed(compressed, 1);
     EXPECT_EQ(compressed, 0u);
@@ -108,6 +112,8 @@ TEST(U3DRM_Decompressor, ShortDataIsCompletedWithZeroBytes)
     decoder.Read(word);
     EXPECT_EQ(word, 0u);
     EXPECT_EQ(decoder.BitPosition(), 72u);
+    EXPECT_EQ(decoder.DataBitCount(), 40u);
+    EXPECT_EQ(decoder.BitsLeft(), 0u);
 
     // Unaligned fields: 4 bits then a 32-bit value straddling two words.
     Load(decoder, {0xA1, 0xB2, 0xC3, 0xD4, 0xE5});
@@ -117,6 +123,57 @@ TEST(U3DRM_Decompressor, ShortDataIsCompletedWithZeroBytes)
     decoder.Read(word);
     EXPECT_EQ(half, 0xC3B2);
     EXPECT_EQ(word, 0x000000E5D4u);
+}
+
+TEST(U3DRM_Decompressor, BitPositionCountsPendingUnderflowBits)
+{
+    // Bit 0 clear and every later bit set: the code stays at 0x7FFF, inside the middle third of the
+    // interval, so the middle symbol of a three-symbol context is decoded again and again without
+    // settling a bit, each time deferring underflow bits. Those bits are consumed all the same.
+    U3DRM_Decompressor decoder;
+    Load(decoder, {0xFE, 0xFF, 0xFF, 0xFF});
+    EXPECT_EQ(decoder.DataBitCount(), 32u);
+    std::uint32_t symbol = 0;
+    decoder.ReadSymbol(symbol, 1024 + 3);
+    EXPECT_EQ(symbol, 2u);
+    EXPECT_FALSE(decoder.IsCoderInInitialState());
+    EXPECT_EQ(decoder.BitPosition(), 1u);
+    EXPECT_EQ(decoder.BitsLeft(), 31u);
+    std::uint64_t previous = decoder.BitPosition();
+    for (int i = 0; i < 40; ++i) {
+        decoder.ReadSymbol(symbol, 1024 + 3);
+        ASSERT_GT(decoder.BitPosition(), previous) << "symbol " << i << " consumed nothing";
+        previous = decoder.BitPosition();
+    }
+    EXPECT_GT(decoder.BitPosition(), decoder.DataBitCount());
+    EXPECT_EQ(decoder.BitsLeft(), 0u);
+}
+
+TEST(U3DRM_Decompressor, BitPositionMirrorsTheEncoder)
+{
+    // After every value the decoder has consumed exactly the bits the encoder put or deferred for
+    // it, so a well-formed block never runs past its data.
+    std::mt19937 random(17);
+    IFXBitStreamEncoder encoder;
+    struct Written { std::uint32_t context, value; std::uint64_t position; };
+    std::vector<Written> written;
+    for (int i = 0; i < 5000; ++i) {
+        const unsigned kind = random() % 4;
+        const std::uint32_t context = kind == 0 ? 1024 + 3 : kind == 1 ? 1 + random() % 2 : kind == 2 ? 1024 + 1 + random() % 5000 : 0;
+        const std::uint32_t value = kind == 0 ? 1 : kind == 1 ? random() % 6 : kind == 2 ? random() % (context - 1024) : random();
+        ASSERT_TRUE(encoder.WriteCompressedU32(context, value));
+        written.push_back({context, value, encoder.BitPosition()});
+    }
+    const std::vector<std::uint8_t> bytes = encoder.Finish();
+    U3DRM_Decompressor decoder;
+    Load(decoder, bytes);
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        std::uint32_t value = 0;
+        decoder.ReadCompressed(value, written[i].context);
+        ASSERT_EQ(value, written[i].value) << i;
+        ASSERT_EQ(decoder.BitPosition(), written[i].position) << i;
+    }
+    EXPECT_GE(decoder.BitsLeft(), 16u); // the flushed code bits at least
 }
 
 TEST(U3DRM_Decompressor, PastTheEndEverythingIsZeroAndInRange)
@@ -168,9 +225,9 @@ TEST(U3DRM_Decompressor, FirstEscapeCostsNoBits)
     EXPECT_TRUE(decoder.IsCoderInInitialState());
     const Histogram* h = decoder.FindHistogram(1);
     ASSERT_NE(h, nullptr);
-    EXPECT_EQ(h->counts.size(), 32u);
-    EXPECT_EQ(h->counts[0], 2);
-    EXPECT_EQ(h->cumulative[0], 2);
+    EXPECT_EQ(h->Length(), 32u);
+    EXPECT_EQ(h->Count(0), 2);
+    EXPECT_EQ(h->Total(), 2);
 }
 
 TEST(U3DRM_Decompressor, FirstValueEscapesThenIsCoded)
@@ -183,15 +240,15 @@ TEST(U3DRM_Decompressor, FirstValueEscapesThenIsCoded)
     EXPECT_EQ(decoder.BitPosition(), 32u); // the escape is free, the value plain
     const Histogram* h = decoder.FindHistogram(1);
     ASSERT_NE(h, nullptr);
-    EXPECT_EQ(h->counts[0], 2);
-    EXPECT_EQ(h->counts[6], 1);
-    EXPECT_EQ(h->cumulative[0], 3);
+    EXPECT_EQ(h->Count(0), 2);
+    EXPECT_EQ(h->Count(6), 1);
+    EXPECT_EQ(h->Total(), 3);
 
     decoder.ReadCompressed(value, 1);
     EXPECT_EQ(value, 5u);
-    EXPECT_EQ(h->counts[0], 2); // no second escape
-    EXPECT_EQ(h->counts[6], 2);
-    EXPECT_EQ(h->cumulative[0], 4);
+    EXPECT_EQ(h->Count(0), 2); // no second escape
+    EXPECT_EQ(h->Count(6), 2);
+    EXPECT_EQ(h->Total(), 4);
 }
 
 TEST(U3DRM_Decompressor, LargeEscapedValuesAreDeliveredButNotCounted)
@@ -225,12 +282,12 @@ TEST(U3DRM_Decompressor, LargeEscapedValuesAreDeliveredButNotCounted)
         }
         const Histogram* h = decoder.FindHistogram(1);
         ASSERT_NE(h, nullptr);
-        EXPECT_EQ(h->counts[0], c.escapeCount);
+        EXPECT_EQ(h->Count(0), c.escapeCount);
         EXPECT_TRUE(IsConsistent(*h));
         if (c.value == 65533) {
-            EXPECT_EQ(h->counts[65534], 2);
+            EXPECT_EQ(h->Count(65534), 2);
         } else {
-            EXPECT_EQ(h->cumulative[0], h->counts[0]) << "only the escape is counted";
+            EXPECT_EQ(h->Total(), h->Count(0)) << "only the escape is counted";
         }
     }
 }
@@ -250,16 +307,16 @@ TEST(U3DRM_Decompressor, GrowthKeepsEveryEarlierCount)
         ASSERT_EQ(value, values[i]);
     }
     const Histogram before = *decoder.FindHistogram(1);
-    EXPECT_EQ(before.counts.size(), 32u);
+    EXPECT_EQ(before.Length(), 32u);
     decoder.ReadCompressed(value, 1);
     EXPECT_EQ(value, 40u);
     const Histogram& after = *decoder.FindHistogram(1);
-    ASSERT_EQ(after.counts.size(), 73u);
+    ASSERT_EQ(after.Length(), 73u);
     EXPECT_TRUE(IsConsistent(after));
-    EXPECT_EQ(after.counts[41], 1);
-    EXPECT_EQ(after.counts[0], before.counts[0] + 1);
+    EXPECT_EQ(after.Count(41), 1);
+    EXPECT_EQ(after.Count(0), before.Count(0) + 1);
     for (std::uint32_t s = 1; s < 32; ++s) {
-        EXPECT_EQ(after.counts[s], before.counts[s]) << s;
+        EXPECT_EQ(after.Count(s), before.Count(s)) << s;
     }
 }
 
@@ -274,25 +331,25 @@ TEST(U3DRM_Decompressor, HalvingAt8191DropsRareSymbolsToTheEscape)
     bool halved = false;
     for (std::size_t i = 0; i + 1 < values.size(); ++i) {
         const Histogram* h = decoder.FindHistogram(1);
-        const bool atLimit = h != nullptr && h->cumulative[0] == 8191;
-        const std::uint16_t escapes = atLimit ? h->counts[0] : 0;
+        const bool atLimit = h != nullptr && h->Total() == 8191;
+        const std::uint16_t escapes = atLimit ? h->Count(0) : 0;
         decoder.ReadCompressed(value, 1);
         ASSERT_EQ(value, values[i]);
         h = decoder.FindHistogram(1);
         ASSERT_TRUE(IsConsistent(*h));
         if (atLimit) {
             halved = true;
-            EXPECT_EQ(h->counts[4], 0);              // value 3 had a count of 1
-            EXPECT_EQ(h->counts[0], escapes / 2 + 1);
-            EXPECT_LT(h->cumulative[0], 4200);
+            EXPECT_EQ(h->Count(4), 0);              // value 3 had a count of 1
+            EXPECT_EQ(h->Count(0), escapes / 2 + 1);
+            EXPECT_LT(h->Total(), 4200);
         }
     }
     ASSERT_TRUE(halved);
-    const std::uint16_t escapes = decoder.FindHistogram(1)->counts[0];
+    const std::uint16_t escapes = decoder.FindHistogram(1)->Count(0);
     decoder.ReadCompressed(value, 1);
     EXPECT_EQ(value, 3u);
-    EXPECT_EQ(decoder.FindHistogram(1)->counts[0], escapes + 1); // escaped again
-    EXPECT_EQ(decoder.FindHistogram(1)->counts[4], 1);
+    EXPECT_EQ(decoder.FindHistogram(1)->Count(0), escapes + 1); // escaped again
+    EXPECT_EQ(decoder.FindHistogram(1)->Count(4), 1u);
 }
 
 TEST(U3DRM_Decompressor, PlainContextsReadPlainly)
@@ -315,6 +372,44 @@ TEST(U3DRM_Decompressor, PlainContextsReadPlainly)
     }
 }
 
+TEST(U3DRM_Decompressor, StaticContextForNeverWraps)
+{
+    struct Case { std::uint32_t count; std::uint32_t context; };
+    const Case cases[] = {
+        {0, 1024}, {1, 1025}, {16382, 17406}, {16383, 17407}, {20000, 17407},
+        {0xFFFFFC00, 17407}, {0xFFFFFC01, 17407}, {0xFFFFFFFF, 17407},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(U3DRM_Decompressor::StaticContextFor(c.count), c.context) << c.count;
+    }
+
+    // Counts whose 1024 + count would wrap into the dynamic contexts give plain values, also with
+    // the coder busy and the shading id's dynamic context in use.
+    for (std::uint32_t count : {0xFFFFFC01u, 0xFFFFFFFFu}) {
+        const std::uint32_t context = U3DRM_Decompressor::StaticContextFor(count);
+        IFXBitStreamEncoder encoder;
+        ASSERT_TRUE(encoder.WriteCompressedU32(U3DRM_Decompressor::ShadingIdContext, 0));
+        ASSERT_TRUE(encoder.WriteCompressedU32(1024 + 3, 1));
+        ASSERT_TRUE(encoder.WriteCompressedU32(context, 0xFFFFFC00u));
+        ASSERT_TRUE(encoder.WriteCompressedU32(U3DRM_Decompressor::ShadingIdContext, 0));
+        ASSERT_TRUE(encoder.WriteCompressedU32(context, 7));
+        const std::vector<std::uint8_t> bytes = encoder.Finish();
+        U3DRM_Decompressor decoder;
+        Load(decoder, bytes);
+        std::uint32_t value = 1;
+        decoder.ReadCompressed(value, U3DRM_Decompressor::ShadingIdContext);
+        EXPECT_EQ(value, 0u);
+        decoder.ReadCompressed(value, 1024 + 3);
+        EXPECT_EQ(value, 1u);
+        decoder.ReadCompressed(value, context);
+        EXPECT_EQ(value, 0xFFFFFC00u);
+        decoder.ReadCompressed(value, U3DRM_Decompressor::ShadingIdContext);
+        EXPECT_EQ(value, 0u);
+        decoder.ReadCompressed(value, context);
+        EXPECT_EQ(value, 7u);
+    }
+}
+
 TEST(U3DRM_Decompressor, MalformedDataStaysWithinEveryContext)
 {
     for (unsigned seed = 0; seed < 50; ++seed) {
@@ -330,7 +425,7 @@ TEST(U3DRM_Decompressor, MalformedDataStaysWithinEveryContext)
             const std::uint32_t context = 1 + random() % 3;
             decoder.ReadSymbol(symbol, context);
             const Histogram* h = decoder.FindHistogram(context);
-            ASSERT_TRUE(h == nullptr || symbol < h->counts.size());
+            ASSERT_TRUE(h == nullptr || symbol < h->Length());
             decoder.ReadCompressed(value, 1 + random() % 3);
         }
         for (std::uint32_t context = 1; context <= 3; ++context) {
@@ -385,6 +480,51 @@ TEST(U3DRM_Decompressor, ReadStringAppends)
     EXPECT_EQ(decoder.BitPosition(), 0u);
     decoder.ReadString(text, 2);
     EXPECT_EQ(text, "abxy");
+}
+
+TEST(U3DRM_Decompressor, AStringPastTheEndOfTheDataRaises)
+{
+    U3DRM_Decompressor decoder;
+    Base_String text;
+    decoder.SetData(Base_ByteView{});
+    EXPECT_THROW(decoder.ReadString(text, 3), quelt::BaseError_UnexpectedFormat);
+    decoder.ReadString(text, 0); // nothing to read, nothing past the end
+
+    // Plain bytes: a string that ends with the data is read, one byte more is not.
+    const std::vector<std::uint8_t> bytes = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'};
+    Load(decoder, bytes);
+    std::uint16_t skipped = 0;
+    decoder.Read(skipped);
+    text.clear();
+    decoder.ReadString(text, 6);
+    EXPECT_EQ(text, "cdefgh");
+    Load(decoder, bytes);
+    decoder.Read(skipped);
+    EXPECT_THROW(decoder.ReadString(text, 7), quelt::BaseError_UnexpectedFormat);
+
+    // Coded bytes, with the coder busy: a string of the encoder reads back, and the same string
+    // claimed longer than the data raises.
+    for (std::uint16_t extra : {std::uint16_t(0), std::uint16_t(40)}) {
+        SCOPED_TRACE(extra);
+        IFXBitStreamEncoder encoder;
+        ASSERT_TRUE(encoder.WriteCompressedU32(1024 + 3, 1));
+        const std::string name = "a name written while the coder is busy";
+        ASSERT_TRUE(encoder.WriteString(name));
+        const std::vector<std::uint8_t> coded = encoder.Finish();
+        Load(decoder, coded);
+        std::uint32_t value = 0;
+        decoder.ReadCompressed(value, 1024 + 3);
+        std::uint16_t length = 0;
+        decoder.Read(length);
+        ASSERT_EQ(length, name.size());
+        text.clear();
+        if (extra == 0) {
+            decoder.ReadString(text, length);
+            EXPECT_EQ(std::string(text.begin(), text.end()), name);
+        } else {
+            EXPECT_THROW(decoder.ReadString(text, std::uint16_t(length + extra)), quelt::BaseError_UnexpectedFormat);
+        }
+    }
 }
 
 TEST(U3DRM_Decompressor, CopyMadeMidBlockDecodesTheSameRest)

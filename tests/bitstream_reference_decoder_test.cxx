@@ -3,7 +3,10 @@
 // positions and coder states. This guards the shortcuts of the fast decoder (reciprocals, shifts
 // for a total of 256, renormalisation in one step, windowed code peeks).
 
+#include <IFXBitStreamEncoder.hxx>
 #include <U3DRM_Decompressor.hxx>
+
+#include <BaseError_UnexpectedFormat.hxx>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +26,8 @@ class ReferenceDecoder
 public:
     explicit ReferenceDecoder(const std::vector<std::uint8_t>& bytes) : m_bytes(bytes) {}
 
-    std::uint64_t Position() const { return m_position; }
+    // Bits consumed: the position and the pending underflow bits after it.
+    std::uint64_t Consumed() const { return m_position + m_underflow; }
     bool IsInitial() const { return m_high == 0xFFFF && m_low == 0 && m_underflow == 0; }
 
     std::uint32_t Plain(unsigned byteCount)
@@ -131,6 +135,14 @@ public:
         m_low = newLow | lowTop;
         m_high = newHigh | highTop;
         return symbol;
+    }
+
+    std::uint32_t Total(std::uint32_t context) const { return m_histograms.at(context).cumulative[0]; }
+    std::uint32_t Length(std::uint32_t context) const { return std::uint32_t(m_histograms.at(context).counts.size()); }
+    std::uint32_t Count(std::uint32_t context, std::uint32_t symbol) const
+    {
+        const Histogram& histogram = m_histograms.at(context);
+        return symbol < histogram.counts.size() ? histogram.counts[symbol] : 0;
     }
 
 private:
@@ -256,10 +268,18 @@ TEST(BitStreamReferenceDecoder, ArbitraryBytesDecodeAlikeReadByRead)
             } else if (kind == 3) {
                 Base_String text;
                 const std::uint16_t length = std::uint16_t(random() % 5);
+                for (std::uint16_t i = 0; i < length; ++i) {
+                    expected = (expected << 8) | reference.PlainByte();
+                }
+                if (length != 0 && reference.Consumed() > 8 * bytes.size()) {
+                    // A string that runs past the data ends the block.
+                    EXPECT_THROW(decoder.ReadString(text, length), quelt::BaseError_UnexpectedFormat)
+                        << "seed " << seed << ", read " << read;
+                    break;
+                }
                 decoder.ReadString(text, length);
                 for (std::uint16_t i = 0; i < length; ++i) {
                     actual = (actual << 8) | std::uint8_t(text[i]);
-                    expected = (expected << 8) | reference.PlainByte();
                 }
             } else if (kind == 4) {
                 std::uint32_t v = 0;
@@ -284,8 +304,93 @@ TEST(BitStreamReferenceDecoder, ArbitraryBytesDecodeAlikeReadByRead)
             }
             ASSERT_EQ(actual, expected) << "seed " << seed << ", read " << read << ", kind " << kind
                                         << ", context " << context;
-            ASSERT_EQ(decoder.BitPosition(), reference.Position()) << "seed " << seed << ", read " << read;
+            ASSERT_EQ(decoder.BitPosition(), reference.Consumed()) << "seed " << seed << ", read " << read;
             ASSERT_EQ(decoder.IsCoderInInitialState(), reference.IsInitial()) << "seed " << seed << ", read " << read;
+        }
+    }
+}
+
+// Streams that reach the far end of a dynamic context's table and its halving: symbols near the
+// largest recorded one (65534), thousands of small ones (the total reaches the limit several times,
+// with the long table in place), then large ones again, which the halving has dropped back to the
+// escape. Decoded as written and with bytes damaged along the way.
+TEST(BitStreamReferenceDecoder, LargeSymbolsAndHalvingDecodeAlike)
+{
+    struct Value
+    {
+        std::uint32_t context;
+        unsigned width;
+        std::uint32_t value;
+    };
+    std::mt19937 random(99);
+    std::vector<Value> values;
+    const auto addLarge = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            values.push_back({1, i % 3 == 0 ? 2u : 4u, std::uint32_t(65533 - random() % 12)});
+            if (i % 5 == 0) {
+                values.push_back({2, 4, std::uint32_t(60000 + random() % 6000)});
+            }
+        }
+    };
+    addLarge(300);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint32_t value = random() % 16 == 0 ? random() % 100 : random() % 3;
+        values.push_back({1, i % 7 == 0 ? 1u : 4u, value});
+        if (i % 9 == 0) {
+            const std::uint32_t size = 1 + std::uint32_t(random() % 50);
+            values.push_back({1024 + size, 4, std::uint32_t(random() % size)});
+        }
+    }
+    addLarge(300);
+
+    IFXBitStreamEncoder encoder;
+    for (const Value& v : values) {
+        const bool written = v.width == 1   ? encoder.WriteCompressedU8(v.context, std::uint8_t(v.value))
+                             : v.width == 2 ? encoder.WriteCompressedU16(v.context, std::uint16_t(v.value))
+                                            : encoder.WriteCompressedU32(v.context, v.value);
+        ASSERT_TRUE(written);
+    }
+    const std::vector<std::uint8_t> encoded = encoder.Finish();
+
+    for (bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "as written");
+        std::vector<std::uint8_t> bytes = encoded;
+        if (damaged) {
+            for (int i = 0; i < 40; ++i) {
+                bytes[random() % bytes.size()] ^= std::uint8_t(1 + random() % 255);
+            }
+        }
+        ReferenceDecoder reference(bytes);
+        U3DRM_Decompressor decoder;
+        decoder.SetData(Base_ByteView{bytes.data(), bytes.data() + bytes.size()});
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const Value& v = values[i];
+            std::uint32_t actual = 0;
+            if (v.width == 1) {
+                std::uint8_t value = 0;
+                decoder.ReadCompressed(value, v.context);
+                actual = value;
+            } else if (v.width == 2) {
+                std::uint16_t value = 0;
+                decoder.ReadCompressed(value, v.context);
+                actual = value;
+            } else {
+                decoder.ReadCompressed(actual, v.context);
+            }
+            const std::uint32_t expected = reference.Compressed(v.context, v.width);
+            const std::uint32_t mask = v.width == 4 ? 0xFFFFFFFFu : (1u << (8 * v.width)) - 1u;
+            ASSERT_EQ(actual, expected & mask) << "value " << i;
+            if (!damaged) {
+                ASSERT_EQ(actual, v.value) << "value " << i;
+            }
+            ASSERT_EQ(decoder.BitPosition(), reference.Consumed()) << "value " << i;
+        }
+        for (std::uint32_t context : {1u, 2u}) {
+            const U3DRM_Decompressor::Histogram* histogram = decoder.FindHistogram(context);
+            ASSERT_NE(histogram, nullptr);
+            EXPECT_EQ(histogram->Total(), reference.Total(context));
+            EXPECT_EQ(histogram->Length(), reference.Length(context));
+            EXPECT_EQ(histogram->Count(65534), reference.Count(context, 65534));
         }
     }
 }

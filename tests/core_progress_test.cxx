@@ -163,3 +163,25 @@ TEST(ProgressStatus, ObserverCancelsAndCanUnregister)
     { Base_ProgressScope again(status); }
     EXPECT_EQ(canceller.values.size(), 6u);
 }
+
+// Observers hear of visible steps, not of every item: two million items reported one by one reach them
+// about a thousand times, the last value (100) among them.
+TEST(ProgressStatus, ObserversAreToldOfVisibleStepsOnly)
+{
+    Base_ProgressStatus status;
+    RecordingObserver observer;
+    status.Register(observer);
+    {
+        Base_ProgressScope top(status, -1.0f);
+        top.SetRange(0.0f, 2000000.0f);
+        for (int item = 0; item < 2000000; ++item) {
+            Base_ProgressScope one(top, 1.0f);
+        }
+    }
+    EXPECT_GE(observer.values.size(), 900u);
+    EXPECT_LE(observer.values.size(), 1100u);
+    ASSERT_FALSE(observer.values.empty());
+    EXPECT_EQ(observer.values.back(), 100.0);
+    EXPECT_EQ(status.Value(), 100.0);
+    status.Unregister(observer);
+}

@@ -127,3 +127,30 @@ TEST(ModelData_IndexedTriangleSet, ReadAccessOutOfRangeRaises)
     EXPECT_FALSE(empty.HasNormals());
     EXPECT_THROW(empty.CoordinateIndex(0, 0), Base_Exception);
 }
+
+// Filled arrays handed over move into a set that has none yet, and are appended (indices shifted) to
+// one that has; bad indices are refused either way and the set stays as it was.
+TEST(ModelData_IndexedTriangleSet, TakesFilledArraysOverOrAppendsThem)
+{
+    ModelData_IndexedTriangleSet set;
+    Base_Vector<ModelData_Point> points = {ModelData_Point(0, 0, 0), ModelData_Point(1, 0, 0), ModelData_Point(0, 1, 0)};
+    const ModelData_Point* storage = points.data();
+    Base_Vector<int> indices = {0, 1, 2};
+    set.AddCoordinates(std::move(points), std::move(indices));
+    ASSERT_EQ(set.NumberOfVertices(), 3u);
+    EXPECT_EQ(&set.Coordinate(0), storage) << "moved, not copied";
+    EXPECT_TRUE(points.empty());
+
+    Base_Vector<ModelData_Point> more = {ModelData_Point(5, 5, 5), ModelData_Point(6, 5, 5), ModelData_Point(5, 6, 5)};
+    set.AddCoordinates(std::move(more), Base_Vector<int>{2, 1, 0});
+    EXPECT_EQ(set.NumberOfFaces(), 2u);
+    EXPECT_EQ(set.CoordinateIndex(1, 0), 5);
+
+    Base_Vector<ModelData_Vectorf> normals = {ModelData_Vectorf(0, 0, 1)};
+    EXPECT_THROW(set.AddNormals(std::move(normals), Base_Vector<int>{0, 0, 1}), Base_Exception);
+    EXPECT_FALSE(set.HasNormals());
+    Base_Vector<ModelData_Color> colors(1);
+    set.AddColors(std::move(colors), Base_Vector<int>{0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(set.NumberOfColorSets(), 1u);
+    EXPECT_EQ(set.ColorIndex(0, 1, 2), 0);
+}

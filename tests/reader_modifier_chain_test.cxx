@@ -10,6 +10,8 @@
 #include <U3DSchema_ModifierChain.hxx>
 #include <U3DSchema_ShadingModifier.hxx>
 
+#include <BaseError_UnexpectedFormat.hxx>
+
 #include <BaseError_UnsupportedVersion.hxx>
 
 #include <gtest/gtest.h>
@@ -228,16 +230,14 @@ TEST(ReaderModifierChain, DamagedChainsStopAtTheFirstPieceOutsideTheirData)
         d.String("LongerThanTheData").U32(0);
         cases.push_back({"no room for the count", d.bytes, 0});
     }
-    {
-        PlainData d;
-        d.U16(60000).U32(0);
-        cases.push_back({"name past the end", d.bytes, 0});
-    }
     for (const Case& c : cases) {
         ReaderTestContext t;
         t.Paste(U3DRM_BlockType::ModifierChain, c.data);
         EXPECT_EQ(t.model->entities.size(), c.bound) << c.what;
     }
+    // A name past the end damages the block itself.
+    ReaderTestContext t;
+    EXPECT_THROW(t.Paste(U3DRM_BlockType::ModifierChain, PlainData().U16(60000).U32(0).bytes), BaseError_UnexpectedFormat);
 }
 
 // Each chain here opens with a model node and nests the next chain after it; nesting is

@@ -16,8 +16,6 @@
 #include <ModelData_Model.hxx>
 #include <ModelG_ReaderHelper.hxx>
 
-#include <boost/iostreams/device/mapped_file.hpp>
-
 #include <cstdint>
 
 namespace quelt {
@@ -37,7 +35,7 @@ bool U3D_ReaderImpl::ReadFile(const Base_UTF16String& path)
     analytics.AddParam(EventToken(), Base_String("format"), Base_String("u3d"));
     analytics.AddReaderParameters(EventToken(), parameters);
 
-    const boost::iostreams::mapped_file_source mapping = Base_FileSystemHelper::MapFileForRead(path);
+    const Base_FileContent mapping = Base_FileSystemHelper::MapFileForRead(path);
     if (mapping.size() == 0) {
         return false;
     }

@@ -36,7 +36,7 @@ const U3DSchema_BaseCornerInfo* const* CornersOf(const U3DSchema_BaseFace* face,
 }
 
 // Index values above 2^31 - 1 wrap to negative ints; the triangle set refuses them.
-int AsIndex(std::uint32_t value)
+inline int AsIndex(std::uint32_t value)
 {
     return static_cast<int>(value);
 }
@@ -59,8 +59,46 @@ void ConvertColorArrays(ColorArray& diffuseOut, ColorArray& specularOut,
     convert(specularOut, specularIn);
 }
 
-void AddGeometry(ModelData_IndexedTriangleSet& set, const U3DSchema_BaseMeshData& data, float scale,
-                 Base_ProgressStatus& status)
+// The index lists of the arrays a mesh has, filled in one walk over its faces. A list is kept only
+// for an array that is not empty.
+struct IndexLists
+{
+    Base_Vector<int> points, normals, diffuse, specular;
+
+    IndexLists(std::size_t faces, bool hasPoints, bool hasNormals, bool hasDiffuse, bool hasSpecular)
+    {
+        const std::size_t corners = 3 * faces;
+        points.reserve(hasPoints ? corners : 0);
+        normals.reserve(hasNormals ? corners : 0);
+        diffuse.reserve(hasDiffuse ? corners : 0);
+        specular.reserve(hasSpecular ? corners : 0);
+    }
+};
+
+// Appends the corner indices of every face that has its three corners to the lists reserved for them.
+void FillIndexLists(const U3DSchema_BaseMeshData& data, IndexLists& lists, Base_ProgressScope& scope)
+{
+    const bool points = lists.points.capacity() != 0, normals = lists.normals.capacity() != 0;
+    const bool diffuse = lists.diffuse.capacity() != 0, specular = lists.specular.capacity() != 0;
+    std::array<const U3DSchema_BaseCornerInfo*, 3> cornerStore;
+    for (const boost::intrusive_ptr<U3DSchema_BaseFace>& face : data.faces) {
+        if (const U3DSchema_BaseCornerInfo* const* corners = CornersOf(face.get(), cornerStore)) {
+            for (int k = 0; k < 3; ++k) {
+                const U3DSchema_BaseCornerInfo& corner = *corners[k];
+                if (points) lists.points.push_back(AsIndex(corner.positionIndex));
+                if (normals) lists.normals.push_back(AsIndex(corner.normalIndex));
+                if (diffuse) lists.diffuse.push_back(AsIndex(corner.diffuseIndex));
+                if (specular) lists.specular.push_back(AsIndex(corner.specularIndex));
+            }
+        }
+        scope.Increment();
+    }
+}
+
+// Positions and normals times the length scale, the colours as they are, each with its indices,
+// handed over to the set without a further copy.
+void AddMesh(ModelData_IndexedTriangleSet& set, const U3DSchema_BaseMeshData& data, float scale,
+             Base_ProgressStatus& status)
 {
     Base_Vector<ModelData_Point> points;
     points.reserve(data.positions.size());
@@ -72,65 +110,33 @@ void AddGeometry(ModelData_IndexedTriangleSet& set, const U3DSchema_BaseMeshData
     for (const std::array<float, 3>& n : data.normals) {
         normals.emplace_back(scale * n[0], scale * n[1], scale * n[2]);
     }
-
-    Base_Vector<int> pointIndices;
-    Base_Vector<int> normalIndices;
-    pointIndices.reserve(points.empty() ? 0 : data.faces.size() * 3);
-    normalIndices.reserve(normals.empty() ? 0 : data.faces.size() * 3);
-    Base_ProgressScope scope(status, -1.0f);
-    scope.SetRange(0.0f, static_cast<float>(data.faces.size()));
-    std::array<const U3DSchema_BaseCornerInfo*, 3> cornerStore;
-    for (const boost::intrusive_ptr<U3DSchema_BaseFace>& face : data.faces) {
-        if (const U3DSchema_BaseCornerInfo* const* corners = CornersOf(face.get(), cornerStore)) {
-            for (int k = 0; k < 3 && !points.empty(); ++k) {
-                pointIndices.push_back(AsIndex(corners[k]->positionIndex));
-            }
-            for (int k = 0; k < 3 && !normals.empty(); ++k) {
-                normalIndices.push_back(AsIndex(corners[k]->normalIndex));
-            }
-        }
-        scope.Increment();
-    }
-    if (!pointIndices.empty()) {
-        set.AddCoordinates(points.data(), points.size(), pointIndices.data(), pointIndices.size());
-        if (!normalIndices.empty()) {
-            set.AddNormals(normals.data(), normals.size(), normalIndices.data(), normalIndices.size());
-        }
-    }
-}
-
-void AddColors(ModelData_IndexedTriangleSet& set, const U3DSchema_BaseMeshData& data, Base_ProgressStatus& status)
-{
     ColorArray diffuse;
     ColorArray specular;
     ConvertColorArrays(diffuse, specular, data.diffuseColors, data.specularColors);
 
-    Base_Vector<int> diffuseIndices;
-    Base_Vector<int> specularIndices;
-    diffuseIndices.reserve(diffuse.empty() ? 0 : data.faces.size() * 3);
-    specularIndices.reserve(specular.empty() ? 0 : data.faces.size() * 3);
-    Base_ProgressScope scope(status, -1.0f);
-    scope.SetRange(0.0f, static_cast<float>(data.faces.size()));
-    if (diffuse.empty() && specular.empty()) {
-        return; // nothing to index: the faces need not be walked again, the scope completes as it ends
+    const std::size_t faces = data.faces.size();
+    IndexLists lists(faces, !points.empty(), !normals.empty(), !diffuse.empty(), !specular.empty());
+    {
+        Base_ProgressScope scope(status, -1.0f);
+        scope.SetRange(0.0f, static_cast<float>(faces));
+        FillIndexLists(data, lists, scope);
     }
-    std::array<const U3DSchema_BaseCornerInfo*, 3> cornerStore;
-    for (const boost::intrusive_ptr<U3DSchema_BaseFace>& face : data.faces) {
-        if (const U3DSchema_BaseCornerInfo* const* corners = CornersOf(face.get(), cornerStore)) {
-            for (int k = 0; k < 3 && !diffuse.empty(); ++k) {
-                diffuseIndices.push_back(AsIndex(corners[k]->diffuseIndex));
-            }
-            for (int k = 0; k < 3 && !specular.empty(); ++k) {
-                specularIndices.push_back(AsIndex(corners[k]->specularIndex));
-            }
+    {
+        // The colours' share of the work was done in the same walk.
+        Base_ProgressScope scope(status, -1.0f);
+        scope.SetRange(0.0f, static_cast<float>(faces));
+    }
+    if (!lists.points.empty()) {
+        set.AddCoordinates(std::move(points), std::move(lists.points));
+        if (!lists.normals.empty()) {
+            set.AddNormals(std::move(normals), std::move(lists.normals));
         }
-        scope.Increment();
     }
-    if (!diffuseIndices.empty()) {
-        set.AddColors(diffuse.data(), diffuse.size(), diffuseIndices.data(), diffuseIndices.size());
+    if (!lists.diffuse.empty()) {
+        set.AddColors(std::move(diffuse), std::move(lists.diffuse));
     }
-    if (!specularIndices.empty()) {
-        set.AddColors(specular.data(), specular.size(), specularIndices.data(), specularIndices.size());
+    if (!lists.specular.empty()) {
+        set.AddColors(std::move(specular), std::move(lists.specular));
     }
 }
 
@@ -160,8 +166,7 @@ ModelData_IndexedTriangleSet U3DModelG_PolyRepresentationProvider::Build(Base_Pr
     ModelData_IndexedTriangleSet set;
     const boost::intrusive_ptr<U3DSchema_CLODBaseMeshContinuation> mesh = baseMesh;
     if (mesh && mesh->data) {
-        AddGeometry(set, *mesh->data, scale, status);
-        AddColors(set, *mesh->data, status);
+        AddMesh(set, *mesh->data, scale, status);
     }
     return set;
 }

@@ -18,13 +18,10 @@ namespace internal {
 namespace {
 
 // The decoder context of an index into an array of count elements: the static context of count
-// equally likely values, or a plain value when count is too large for one. The sum cannot wrap.
-std::uint32_t IndexContext(std::uint32_t count) noexcept
+// equally likely values, or a plain value when count is too large for one.
+constexpr std::uint32_t IndexContext(std::uint32_t count) noexcept
 {
-    constexpr std::uint32_t largestStaticCount =
-        U3DRM_Decompressor::StaticContextLast - U3DRM_Decompressor::StaticContextBase;
-    return count <= largestStaticCount ? U3DRM_Decompressor::StaticContextBase + count
-                                       : U3DRM_Decompressor::StaticContextLast + 1;
+    return U3DRM_Decompressor::StaticContextFor(count);
 }
 
 // Which indices the corners of a face carry besides the position index.

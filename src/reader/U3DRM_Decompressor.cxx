@@ -1,5 +1,8 @@
 #include <U3DRM_Decompressor.hxx>
 
+#include <BaseError_UnexpectedFormat.hxx>
+#include <Base_UTF16String.hxx>
+
 #include <algorithm>
 #include <cstring>
 
@@ -95,6 +98,7 @@ void U3DRM_Decompressor::SetData(Base_ByteView data)
         bytes[i] = std::uint8_t(Reverse8(source[i]));
     }
     std::memset(bytes + size, 0, m_bytes.size() - size);
+    m_dataBitCount = 8 * std::uint64_t(size);
     m_coder = CoderState{};
 
     m_histograms.clear();
@@ -238,10 +242,25 @@ void U3DRM_Decompressor::ReadString(Base_String& value, std::uint16_t length)
     if (length == 0) {
         return;
     }
+    // Plain bytes at the coder's initial state take 8 bits each, so a string that cannot fit is
+    // known before it is read. Coded bytes take about as many; they are checked once read, the
+    // coder's flushed bits following them in a well-formed block.
+    if (IsCoderInInitialState() && 8 * std::uint64_t(length) > BitsLeft()) {
+        RaiseStringPastTheData();
+    }
     value.reserve(value.size() + length);
     for (std::uint16_t i = 0; i < length; ++i) {
         value.push_back(char(ReadPlainByte()));
     }
+    if (BitPosition() > m_dataBitCount) {
+        RaiseStringPastTheData();
+    }
+}
+
+void U3DRM_Decompressor::RaiseStringPastTheData()
+{
+    // The string's length does not fit in the block: the block is damaged.
+    throw BaseError_UnexpectedFormat(Base_UTF16String("U3D"));
 }
 
 void U3DRM_Decompressor::ReadContext8Symbol(std::uint32_t& value)
@@ -369,15 +388,15 @@ std::uint32_t U3DRM_Decompressor::DecodeDynamicSymbol(std::uint32_t context)
         UpdateHistogram(EscapeSymbol, context);
         return EscapeSymbol;
     }
-    const std::uint32_t total = histogram->cumulative[0];
+    const std::uint32_t total = histogram->m_total;
     const std::uint32_t low = m_coder.low;
     const std::uint32_t range = m_coder.high + 1 - low;
     const std::uint32_t code = PeekCode(m_coder);
     m_coder.code = code;
     const std::uint32_t codeCum = ((code + 1 - low) * total - 1) / range;
-    const std::uint32_t symbol = FindDynamicSymbol(*histogram, codeCum);
-    const std::uint32_t symCum = total - histogram->cumulative[symbol];
-    const std::uint32_t symFreq = histogram->counts[symbol];
+    std::uint32_t symCum = 0;
+    const std::uint32_t symbol = histogram->Find(codeCum, symCum);
+    const std::uint32_t symFreq = histogram->m_counts[symbol];
     const std::uint32_t newHigh = low - 1 + Divide((symCum + symFreq) * range, total);
     const std::uint32_t newLow = low + Divide(symCum * range, total);
     UpdateHistogram(symbol, context);
@@ -404,28 +423,6 @@ inline std::uint32_t U3DRM_Decompressor::Divide(std::uint32_t dividend, std::uin
 {
     const Reciprocal& reciprocal = ReciprocalOf(divisor);
     return std::uint32_t((std::uint64_t(dividend) * reciprocal.multiplier) >> reciprocal.shift);
-}
-
-inline std::uint32_t U3DRM_Decompressor::FindDynamicSymbol(const Histogram& histogram,
-                                                    std::uint32_t codeCum) const noexcept
-{
-    // The symbol is the largest s whose cumulative frequency (total - cumulative[s]) does not
-    // exceed codeCum; cumulative is non-increasing, so this is a partition point.
-    const std::uint32_t threshold = std::uint32_t(histogram.cumulative[0]) - codeCum;
-    // Frequent symbols are small: scan the first entries, and search the rest by halves so that
-    // a long table costs a logarithmic number of steps.
-    const std::uint16_t* begin = histogram.cumulative.data();
-    const std::uint16_t* end = begin + histogram.cumulative.size();
-    const std::uint16_t* scanEnd = begin + std::min<std::size_t>(histogram.cumulative.size(), 16);
-    const std::uint16_t* first = begin + 1;
-    while (first != scanEnd && *first >= threshold) {
-        ++first;
-    }
-    if (first == scanEnd) {
-        first = std::partition_point(
-            scanEnd, end, [threshold](std::uint16_t cumulative) { return cumulative >= threshold; });
-    }
-    return std::uint32_t(first - begin) - 1;
 }
 
 inline void U3DRM_Decompressor::Renormalise(CoderState& coder, std::uint32_t newLow, std::uint32_t newHigh) noexcept
@@ -491,35 +488,133 @@ void U3DRM_Decompressor::UpdateHistogram(std::uint32_t symbol, std::uint32_t con
     if (!IsDynamic(context) || symbol > MaxRecordedSymbol) {
         return;
     }
-    const bool isNew = FindHistogram(context) == nullptr;
-    Histogram& histogram = ProvideHistogram(context);
-    if (isNew || histogram.counts.size() <= symbol) {
-        const std::size_t length = std::size_t(symbol) + HistogramGrowth;
-        histogram.counts.resize(length, 0);
-        histogram.cumulative.resize(length, 0);
-        if (isNew) {
-            histogram.counts[0] = 1;
-            histogram.cumulative[0] = 1;
+    Histogram* histogram = FindMutableHistogram(context);
+    if (histogram == nullptr) {
+        // A new context holds the escape alone, with a count of 1.
+        histogram = &ProvideHistogram(context);
+        histogram->Start(symbol + HistogramGrowth);
+    } else if (histogram->m_length <= symbol) {
+        histogram->Grow(symbol + HistogramGrowth);
+    }
+    if (histogram->m_total >= HistogramLimit) {
+        histogram->Halve();
+    }
+    histogram->Add(symbol);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Histogram
+
+namespace {
+
+// The largest table a context can have: room for the largest recorded symbol.
+constexpr std::uint32_t MaxHistogramLength = U3DRM_Decompressor::MaxRecordedSymbol + U3DRM_Decompressor::HistogramGrowth;
+
+inline std::uint32_t LowestBit(std::uint32_t i) noexcept
+{
+    return i & (0u - i);
+}
+
+} // namespace
+
+std::uint32_t U3DRM_Decompressor::Histogram::CumulativeFrequency(std::uint32_t symbol) const noexcept
+{
+    if (symbol >= m_length) {
+        return m_total;
+    }
+    std::uint32_t sum = 0;
+    for (std::uint32_t i = symbol; i != 0; i -= LowestBit(i)) {
+        sum += m_tree[i - 1];
+    }
+    return sum;
+}
+
+void U3DRM_Decompressor::Histogram::Start(std::uint32_t length)
+{
+    m_counts.assign(length, 0);
+    m_counts[0] = 1;
+    m_tree.resize(length);
+    m_length = length;
+    Rebuild();
+}
+
+void U3DRM_Decompressor::Histogram::Grow(std::uint32_t length)
+{
+    // The capacity at least doubles, so that a context whose symbols keep rising is rebuilt a
+    // logarithmic number of times.
+    const std::uint32_t capacity = std::uint32_t(m_counts.size());
+    if (length > capacity) {
+        const std::uint32_t grown = std::max(length, std::min(2 * capacity, MaxHistogramLength));
+        m_counts.resize(grown, 0);
+        m_tree.resize(grown);
+        Rebuild();
+    }
+    m_length = length;
+}
+
+inline void U3DRM_Decompressor::Histogram::Add(std::uint32_t symbol) noexcept
+{
+    ++m_counts[symbol];
+    ++m_total;
+    const std::uint32_t capacity = std::uint32_t(m_counts.size());
+    std::uint16_t* tree = m_tree.data();
+    for (std::uint32_t i = symbol + 1; i <= capacity; i += LowestBit(i)) {
+        ++tree[i - 1];
+    }
+}
+
+void U3DRM_Decompressor::Histogram::Halve() noexcept
+{
+    // Every count halved, the remainder dropped, and the escape kept above 0. It runs once the
+    // total reaches the limit, which takes thousands of additions after the previous halving.
+    std::uint16_t* counts = m_counts.data();
+    for (std::uint32_t i = 0; i < m_length; ++i) {
+        counts[i] = std::uint16_t(counts[i] >> 1);
+    }
+    ++counts[0];
+    Rebuild();
+}
+
+void U3DRM_Decompressor::Histogram::Rebuild() noexcept
+{
+    // Each node adds itself to its parent once it is complete, which it is when it is reached.
+    const std::uint32_t capacity = std::uint32_t(m_counts.size());
+    const std::uint16_t* counts = m_counts.data();
+    std::uint16_t* tree = m_tree.data();
+    std::fill(tree, tree + capacity, std::uint16_t(0));
+    std::uint32_t total = 0;
+    for (std::uint32_t i = 1; i <= capacity; ++i) {
+        total += counts[i - 1];
+        tree[i - 1] = std::uint16_t(tree[i - 1] + counts[i - 1]);
+        const std::uint32_t parent = i + LowestBit(i);
+        if (parent <= capacity) {
+            tree[parent - 1] = std::uint16_t(tree[parent - 1] + tree[i - 1]);
         }
     }
+    m_total = total;
+    m_topStep = capacity == 0 ? 0 : 1u << (31 - unsigned(__builtin_clz(capacity)));
+}
 
-    std::uint16_t* counts = histogram.counts.data();
-    std::uint16_t* cumulative = histogram.cumulative.data();
-    if (cumulative[0] >= HistogramLimit) {
-        std::uint16_t sum = 0;
-        for (std::size_t i = histogram.counts.size(); i-- > 0;) {
-            counts[i] = std::uint16_t(counts[i] >> 1);
-            sum = std::uint16_t(sum + counts[i]);
-            cumulative[i] = sum;
+inline std::uint32_t U3DRM_Decompressor::Histogram::Find(std::uint32_t cumulative,
+                                                         std::uint32_t& symbolCumulative) const noexcept
+{
+    // The largest symbol whose cumulative frequency does not exceed the given one, found by
+    // descending the tree from its widest node. The coder keeps the given frequency below the
+    // total, so the symbol has a count above 0 and lies within the table; the descent stays below
+    // the capacity whatever it is given.
+    const std::uint16_t* tree = m_tree.data();
+    const std::uint32_t capacity = std::uint32_t(m_counts.size());
+    std::uint32_t symbol = 0;
+    std::uint32_t rest = cumulative;
+    for (std::uint32_t step = m_topStep; step != 0; step >>= 1) {
+        const std::uint32_t next = symbol + step;
+        if (next < capacity && tree[next - 1] <= rest) {
+            symbol = next;
+            rest -= tree[next - 1];
         }
-        ++counts[0];
-        ++cumulative[0];
     }
-
-    ++counts[symbol];
-    for (std::uint32_t i = 0; i <= symbol; ++i) {
-        ++cumulative[i];
-    }
+    symbolCumulative = cumulative - rest;
+    return symbol;
 }
 
 } // namespace internal

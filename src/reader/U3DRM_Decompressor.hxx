@@ -23,8 +23,9 @@ namespace internal {
 // Reads the data of one U3D block: plain little-endian values taken bit by bit (least significant
 // bit first) and values coded with the adaptive arithmetic coder in numbered contexts.
 //
-// It never fails: bits past the end of the data read as 0, malformed data decodes to arbitrary
-// values within the range of each context, and the coder state can never become degenerate.
+// Reading values never fails: bits past the end read as 0, malformed data decodes to arbitrary
+// values within the range of each context, and the coder state can never become degenerate. Only a
+// string that runs past the end of the data is refused, as the sign of a damaged block.
 // The bit position is 64 bits wide, so blocks of any size decode, compressed values included.
 class U3DRM_Decompressor
 {
@@ -38,17 +39,57 @@ public:
     static constexpr std::uint32_t Context8 = 1280;            // plain bytes once the coder is busy
     static constexpr std::uint32_t ShadingIdContext = 1;
 
+    static constexpr std::uint32_t StaticContextMaxCount = StaticContextLast - StaticContextBase; // 16382
+    static constexpr std::uint32_t PlainContext = StaticContextLast + 1;  // compressed values read plainly
+
+    // The context of an index into an array of count elements: the static context 1024 + count
+    // while it exists (count up to 16382), else a context whose values are plain 32-bit values.
+    // Never wraps, whatever the count.
+    static constexpr std::uint32_t StaticContextFor(std::uint32_t count) noexcept
+    {
+        return count <= StaticContextMaxCount ? StaticContextBase + count : PlainContext;
+    }
+
     static constexpr std::uint32_t EscapeSymbol = 0;
     static constexpr std::uint32_t HistogramGrowth = 32;
     static constexpr std::uint32_t HistogramLimit = 8191;
     static constexpr std::uint32_t MaxRecordedSymbol = 65534;  // larger symbols are never counted
 
-    // Adaptive model of one dynamic context. cumulative[i] is the sum of counts[j] for j >= i,
-    // so cumulative[0] is the total and the count of every symbol below s is total - cumulative[s].
-    struct Histogram
+    // Adaptive model of one dynamic context: a count for each symbol of a table of Length()
+    // symbols, symbol 0 being the escape, and a binary indexed tree over the counts, so that the
+    // cumulative frequency of a symbol, the search for the symbol of a cumulative frequency and an
+    // update each take a number of steps logarithmic in the table length, whatever the symbol.
+    class Histogram
     {
-        Base_Vector<std::uint16_t> counts;
-        Base_Vector<std::uint16_t> cumulative;
+    public:
+        std::uint32_t Length() const noexcept { return m_length; }
+        std::uint32_t Total() const noexcept { return m_total; }
+        std::uint32_t Count(std::uint32_t symbol) const noexcept
+        {
+            return symbol < m_length ? m_counts[symbol] : 0u;
+        }
+        // The sum of the counts of every symbol below the given one; the total from Length() up.
+        std::uint32_t CumulativeFrequency(std::uint32_t symbol) const noexcept;
+
+    private:
+        friend class U3DRM_Decompressor;
+
+        QUELTU3D_DECOMPRESSOR_LOCAL void Start(std::uint32_t length);
+        QUELTU3D_DECOMPRESSOR_LOCAL void Grow(std::uint32_t length);
+        QUELTU3D_DECOMPRESSOR_LOCAL void Add(std::uint32_t symbol) noexcept;
+        QUELTU3D_DECOMPRESSOR_LOCAL void Halve() noexcept;
+        QUELTU3D_DECOMPRESSOR_LOCAL void Rebuild() noexcept;
+        QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t Find(std::uint32_t cumulative, std::uint32_t& symbolCumulative) const noexcept;
+
+        // m_counts has an entry for each symbol up to the capacity (at least Length()); those from
+        // Length() up are 0.
+        // Node i of the tree, for i from 1 to the capacity, is m_tree[i - 1]: the sum of the counts
+        // of the symbols i - (i & -i) to i - 1. Totals stay below 8192, so 16 bits hold every sum.
+        Base_Vector<std::uint16_t> m_counts;
+        Base_Vector<std::uint16_t> m_tree;
+        std::uint32_t m_length = 0;
+        std::uint32_t m_total = 0;
+        std::uint32_t m_topStep = 0; // the largest power of two not above the capacity
     };
 
     U3DRM_Decompressor() = default;
@@ -63,7 +104,8 @@ public:
     void Read(float& value);
     void Read(std::uint64_t& value);
 
-    // Appends length plain bytes to the string (which is not cleared first).
+    // Appends length plain bytes to the string (which is not cleared first). A string that runs
+    // past the end of the data raises BaseError_UnexpectedFormat("U3D"): its block is damaged.
     void ReadString(Base_String& value, std::uint16_t length);
 
     // A value coded in a context: dynamic (1 to 1023) with escapes to plain values, static
@@ -81,8 +123,20 @@ public:
     // One plain byte delivered as a 32-bit value.
     void ReadContext8Symbol(std::uint32_t& value);
 
-    // Absolute bit position in the data.
-    std::uint64_t BitPosition() const noexcept { return m_coder.position; }
+    // The number of bits consumed since SetData: plain fields, the bits that coded symbols have
+    // settled, and the coder's pending underflow bits, which lie between the settled bits and the
+    // code bits still to come. It grows past DataBitCount() when reads run past the data.
+    std::uint64_t BitPosition() const noexcept { return m_coder.position + m_coder.underflow; }
+
+    // The size of the data given to SetData, in bits.
+    std::uint64_t DataBitCount() const noexcept { return m_dataBitCount; }
+
+    // The bits of the data not yet consumed: DataBitCount() - BitPosition(), or 0 past the end.
+    std::uint64_t BitsLeft() const noexcept
+    {
+        const std::uint64_t position = BitPosition();
+        return position < m_dataBitCount ? m_dataBitCount - position : 0;
+    }
 
     // True while no coded symbol has moved the coder away from its initial interval.
     bool IsCoderInInitialState() const noexcept { return m_coder.IsInitial(); }
@@ -110,6 +164,7 @@ private:
     }
 
     QUELTU3D_DECOMPRESSOR_HOT std::uint32_t ReadPlainByte();
+    [[noreturn]] QUELTU3D_DECOMPRESSOR_LOCAL static void RaiseStringPastTheData();
     QUELTU3D_DECOMPRESSOR_HOT std::uint64_t WindowAt(std::uint64_t position) const noexcept;
     QUELTU3D_DECOMPRESSOR_LOCAL std::uint64_t SlowWindowAt(std::uint64_t position) const noexcept;
     QUELTU3D_DECOMPRESSOR_HOT std::uint64_t CodeWindowAt(std::uint64_t position) const noexcept;
@@ -124,7 +179,6 @@ private:
     QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t Divide(std::uint32_t dividend, std::uint32_t divisor) noexcept;
     struct Reciprocal;
     QUELTU3D_DECOMPRESSOR_HOT const Reciprocal& ReciprocalOf(std::uint32_t divisor) noexcept;
-    QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t FindDynamicSymbol(const Histogram& histogram, std::uint32_t codeCum) const noexcept;
     QUELTU3D_DECOMPRESSOR_HOT void Renormalise(CoderState& coder, std::uint32_t newLow, std::uint32_t newHigh) noexcept;
     QUELTU3D_DECOMPRESSOR_LOCAL void UpdateHistogram(std::uint32_t symbol, std::uint32_t context);
     QUELTU3D_DECOMPRESSOR_LOCAL Histogram& ProvideHistogram(std::uint32_t context);
@@ -138,6 +192,7 @@ private:
     // 7 - k mod 8 of byte k / 8; every bit past the data reads as 0.
     static constexpr std::size_t WindowPadding = 8;
     Base_Vector<std::uint8_t> m_bytes;
+    std::uint64_t m_dataBitCount = 0;
     CoderState m_coder;
 
     // Exact division by the totals of recently used contexts through multiplication.

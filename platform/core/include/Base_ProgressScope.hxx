@@ -59,7 +59,11 @@ private:
     float myPosition = 0.0f;
     double mySpanBegin = 0.0;
     double mySpanEnd = 100.0;
-    double myScale = 1.0; // status value per unit of the range
+    // Status value per unit of the range, worked out when first needed: most scopes (one per item of
+    // a long operation) never move within their range, and a division per scope would be most of
+    // their cost.
+    mutable double myScale = 1.0;
+    mutable bool myScaleKnown = false;
 };
 
 } // namespace quelt

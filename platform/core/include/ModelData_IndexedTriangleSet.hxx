@@ -38,6 +38,12 @@ public:
     void AddColors(const ModelData_Color* colors, std::size_t numberOfColors,
                    const int* indices, std::size_t numberOfIndices);
 
+    // The same, taking over filled arrays: into a set that holds no such array yet they move without a
+    // copy, and are left empty. Indices are checked as above; on an exception the set stays as it was.
+    void AddCoordinates(Base_Vector<ModelData_Point>&& points, Base_Vector<int>&& indices);
+    void AddNormals(Base_Vector<ModelData_Vectorf>&& normals, Base_Vector<int>&& indices);
+    void AddColors(Base_Vector<ModelData_Color>&& colors, Base_Vector<int>&& indices);
+
     // The read operations raise Base_Exception for a face, corner (0 to 2), set or array index out of range.
     std::size_t NumberOfFaces() const noexcept;
     int CoordinateIndex(std::size_t face, int corner) const;

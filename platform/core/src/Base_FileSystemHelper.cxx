@@ -3,8 +3,8 @@
 #include <Base_Exception.hxx>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
-#include <ios>
 #include <string>
 
 #include <fcntl.h>
@@ -15,43 +15,41 @@ namespace quelt {
 
 namespace {
 
-[[noreturn]] void RaiseCannotMap(const std::string& path, const std::string& reason)
+// The path as shown in a message: a NUL would end the text that callers read through what().
+std::string ShownPath(const std::string& path)
 {
-    // A NUL would end the text that callers read through what().
-    std::string shownPath;
+    std::string shown;
     for (char c : path) {
-        shownPath += c == '\0' ? std::string("\\0") : std::string(1, c);
+        shown += c == '\0' ? std::string("\\0") : std::string(1, c);
     }
-    throw Base_Exception(Base_UTF16String("Cannot open \"" + shownPath + "\" for reading: " + reason));
+    return shown;
 }
 
-// Opens the file to learn whether it can be read and how long it is. Non-blocking, so that a FIFO given
-// as input does not hang the caller.
-std::uint64_t CheckedFileSize(const std::string& path)
+[[noreturn]] void RaiseCannotMap(const std::string& path, const std::string& reason)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        RaiseCannotMap(path, std::strerror(errno));
-    }
-    struct stat info {};
-    const int statResult = ::fstat(descriptor, &info);
-    const int statError = errno;
-    ::close(descriptor);
-    if (statResult != 0) {
-        RaiseCannotMap(path, std::strerror(statError));
-    }
-    if (S_ISDIR(info.st_mode)) {
-        RaiseCannotMap(path, std::strerror(EISDIR));
-    }
-    if (!S_ISREG(info.st_mode)) {
-        RaiseCannotMap(path, "not a regular file");
-    }
-    return static_cast<std::uint64_t>(info.st_size);
+    throw Base_Exception(Base_UTF16String("Cannot open \"" + ShownPath(path) + "\" for reading: " + reason));
 }
+
+[[noreturn]] void RaiseCannotRead(const std::string& path, const std::string& reason)
+{
+    throw Base_Exception(Base_UTF16String("Cannot read \"" + ShownPath(path) + "\": " + reason));
+}
+
+class DescriptorCloser
+{
+public:
+    explicit DescriptorCloser(int descriptor) : m_descriptor(descriptor) {}
+    ~DescriptorCloser() { ::close(m_descriptor); }
+    DescriptorCloser(const DescriptorCloser&) = delete;
+    DescriptorCloser& operator=(const DescriptorCloser&) = delete;
+
+private:
+    int m_descriptor;
+};
 
 } // namespace
 
-boost::iostreams::mapped_file_source Base_FileSystemHelper::MapFileForRead(const Base_UTF16String& path)
+Base_FileContent Base_FileSystemHelper::MapFileForRead(const Base_UTF16String& path)
 {
     const std::string nativePath = path.ToUTF8();
     if (nativePath.empty()) {
@@ -61,15 +59,46 @@ boost::iostreams::mapped_file_source Base_FileSystemHelper::MapFileForRead(const
         // The system would stop at the NUL and open another file than the one named.
         RaiseCannotMap(nativePath, "the path holds a NUL character");
     }
-    if (CheckedFileSize(nativePath) == 0) {
-        // The mapping refuses empty files; an unopened source has size 0 and no data.
-        return boost::iostreams::mapped_file_source();
+    // Non-blocking, so that a FIFO given as input does not hang the caller; the checks and the read
+    // work on the one descriptor, so they see the same file.
+    const int descriptor = ::open(nativePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        RaiseCannotMap(nativePath, std::strerror(errno));
     }
-    try {
-        return boost::iostreams::mapped_file_source(nativePath);
-    } catch (const std::ios_base::failure& error) {
-        RaiseCannotMap(nativePath, error.what());
+    const DescriptorCloser closer(descriptor);
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0) {
+        RaiseCannotMap(nativePath, std::strerror(errno));
     }
+    if (S_ISDIR(info.st_mode)) {
+        RaiseCannotMap(nativePath, std::strerror(EISDIR));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        RaiseCannotMap(nativePath, "not a regular file");
+    }
+    if (info.st_size < 0 || static_cast<std::uint64_t>(info.st_size) > std::uint64_t(PTRDIFF_MAX)) {
+        RaiseCannotMap(nativePath, std::strerror(EFBIG));
+    }
+
+    // The bytes are copied rather than mapped: a mapped file that another process truncates would
+    // take the reader down with a bus error on its next access to a vanished page.
+    const std::size_t size = static_cast<std::size_t>(info.st_size);
+    Base_FileContent content(size);
+    std::size_t done = 0;
+    while (done < size) {
+        const ::ssize_t count = ::read(descriptor, content.data() + done, size - done);
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            RaiseCannotRead(nativePath, std::strerror(errno));
+        }
+        if (count == 0) {
+            RaiseCannotRead(nativePath, "the file became shorter while it was read");
+        }
+        done += static_cast<std::size_t>(count);
+    }
+    return content;
 }
 
 } // namespace quelt

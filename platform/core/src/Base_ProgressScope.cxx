@@ -78,12 +78,16 @@ void Base_ProgressScope::MoveTo(float position)
 
 void Base_ProgressScope::UpdateScale() noexcept
 {
-    // An empty range has nothing to report until the scope ends.
-    myScale = myTo > myFrom ? (mySpanEnd - mySpanBegin) / (static_cast<double>(myTo) - myFrom) : 0.0;
+    myScaleKnown = false;
 }
 
 double Base_ProgressScope::ToStatusValue(float position) const noexcept
 {
+    if (!myScaleKnown) {
+        // An empty range has nothing to report until the scope ends.
+        myScale = myTo > myFrom ? (mySpanEnd - mySpanBegin) / (static_cast<double>(myTo) - myFrom) : 0.0;
+        myScaleKnown = true;
+    }
     return mySpanBegin + (static_cast<double>(position) - myFrom) * myScale;
 }
 

@@ -138,6 +138,49 @@ void ModelData_IndexedTriangleSet::AddColors(const ModelData_Color* colors, std:
     impl.colorSets.push_back(std::move(set));
 }
 
+namespace {
+
+// Takes the arrays over when the set has none of its own yet, else appends a copy.
+template <typename T>
+void TakeIndexedArray(const char* operation, Base_Vector<T>& array, Base_Vector<int>& indexList,
+                      Base_Vector<T>&& elements, Base_Vector<int>&& indices)
+{
+    CheckIndexedArray(operation, elements.data(), elements.size(), indices.data(), indices.size());
+    if (!array.empty() || !indexList.empty()) {
+        AppendIndexedArray(array, indexList, elements.data(), elements.size(), indices.data(), indices.size());
+        return;
+    }
+    if (elements.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        Fail("ModelData_IndexedTriangleSet", "more elements than an int index can address");
+    }
+    array = std::move(elements);
+    indexList = std::move(indices);
+    elements.clear();
+    indices.clear();
+}
+
+} // namespace
+
+void ModelData_IndexedTriangleSet::AddCoordinates(Base_Vector<ModelData_Point>&& points, Base_Vector<int>&& indices)
+{
+    auto& impl = CheckedSetImpl("AddCoordinates");
+    TakeIndexedArray("AddCoordinates", impl.coordinates, impl.coordinateIndices, std::move(points), std::move(indices));
+}
+
+void ModelData_IndexedTriangleSet::AddNormals(Base_Vector<ModelData_Vectorf>&& normals, Base_Vector<int>&& indices)
+{
+    auto& impl = CheckedSetImpl("AddNormals");
+    TakeIndexedArray("AddNormals", impl.normals, impl.normalIndices, std::move(normals), std::move(indices));
+}
+
+void ModelData_IndexedTriangleSet::AddColors(Base_Vector<ModelData_Color>&& colors, Base_Vector<int>&& indices)
+{
+    auto& impl = CheckedSetImpl("AddColors");
+    ModelData_IndexedTriangleSetImpl::ColorSet set;
+    TakeIndexedArray("AddColors", set.colors, set.indices, std::move(colors), std::move(indices));
+    impl.colorSets.push_back(std::move(set));
+}
+
 std::size_t ModelData_IndexedTriangleSet::NumberOfFaces() const noexcept
 {
     return CoordinateIndices().size() / 3;

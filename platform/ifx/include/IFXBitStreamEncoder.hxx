@@ -72,6 +72,9 @@ public:
     bool IsCoderInInitialState() const noexcept { return m_low == 0 && m_high == 0xFFFF && m_pending == 0; }
     bool HasCodedSymbols() const noexcept { return m_hasCodedSymbols; }
     std::uint64_t BitCount() const noexcept { return m_bitCount; }
+    // The decoder's bit position after reading back what was written so far: the bits put and the
+    // deferred underflow bits.
+    std::uint64_t BitPosition() const noexcept { return m_bitCount + m_pending; }
 
     // Ends the block: flushes the coder when a symbol was coded, and returns the data padded with
     // zero bytes to a multiple of 4. dataSize receives the block's data size without the padding.
@@ -80,10 +83,23 @@ public:
     std::vector<std::uint8_t> Finish();
 
 private:
+    // The adaptive model of one dynamic context, as the decoder keeps it: a count for each symbol of
+    // a table of length symbols and a binary indexed tree over the counts, so that a cumulative
+    // frequency and an update take a number of steps logarithmic in the table length.
     struct Histogram
     {
-        std::vector<std::uint16_t> counts;
-        std::vector<std::uint16_t> cumulative; // cumulative[i] = sum of counts[j], j >= i
+        std::vector<std::uint16_t> counts; // the capacity, at least length; 0 past length
+        std::vector<std::uint16_t> tree;   // node i >= 1 at tree[i - 1]: sum of counts[i - (i & -i)] to counts[i - 1]
+        std::uint32_t length = 0;
+        std::uint32_t total = 0;
+
+        void Start(std::uint32_t tableLength);
+        void Grow(std::uint32_t tableLength);
+        void Add(std::uint32_t symbol) noexcept;
+        void Halve() noexcept;
+        void Rebuild() noexcept;
+        std::uint32_t Count(std::uint32_t symbol) const noexcept { return symbol < length ? counts[symbol] : 0u; }
+        std::uint32_t CumulativeFrequency(std::uint32_t symbol) const noexcept;
     };
 
     IFX_BITSTREAM_LOCAL static bool IsDynamic(std::uint32_t context) noexcept

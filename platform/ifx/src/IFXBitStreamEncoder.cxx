@@ -276,9 +276,9 @@ void IFXBitStreamEncoder::EncodeDynamic(std::uint32_t context, std::uint32_t sym
     std::uint32_t frequency = 1;
     std::uint32_t total = 1;
     if (const Histogram* histogram = FindHistogram(context)) {
-        total = histogram->cumulative[0];
-        below = total - histogram->cumulative[symbol];
-        frequency = histogram->counts[symbol];
+        total = histogram->total;
+        below = histogram->CumulativeFrequency(symbol);
+        frequency = histogram->Count(symbol);
     }
     UpdateHistogram(symbol, context);
     EncodeInterval(below, frequency, total);
@@ -335,7 +335,7 @@ const IFXBitStreamEncoder::Histogram* IFXBitStreamEncoder::FindHistogram(std::ui
 bool IFXBitStreamEncoder::HoldsSymbol(std::uint32_t context, std::uint32_t symbol) const noexcept
 {
     const Histogram* histogram = FindHistogram(context);
-    return histogram != nullptr && symbol < histogram->counts.size() && histogram->counts[symbol] > 0;
+    return histogram != nullptr && histogram->Count(symbol) > 0;
 }
 
 void IFXBitStreamEncoder::UpdateHistogram(std::uint32_t symbol, std::uint32_t context)
@@ -343,39 +343,101 @@ void IFXBitStreamEncoder::UpdateHistogram(std::uint32_t symbol, std::uint32_t co
     if (!IsDynamic(context) || symbol > MaxRecordedSymbol) {
         return;
     }
-    const bool isNew = m_contextSlots[context] == 0;
-    if (isNew) {
+    if (m_contextSlots[context] == 0) {
+        // A new context holds the escape alone, with a count of 1.
         m_histograms.emplace_back();
         m_contextSlots[context] = std::uint16_t(m_histograms.size());
+        m_histograms.back().Start(symbol + HistogramGrowth);
     }
     Histogram& histogram = m_histograms[m_contextSlots[context] - 1];
-    if (histogram.counts.size() <= symbol) {
-        const std::size_t length = std::size_t(symbol) + HistogramGrowth;
-        histogram.counts.resize(length, 0);
-        histogram.cumulative.resize(length, 0);
-        if (isNew) {
-            histogram.counts[0] = 1;
-            histogram.cumulative[0] = 1;
-        }
+    if (histogram.length <= symbol) {
+        histogram.Grow(symbol + HistogramGrowth);
     }
-
-    std::uint16_t* counts = histogram.counts.data();
-    std::uint16_t* cumulative = histogram.cumulative.data();
-    if (cumulative[0] >= HistogramLimit) {
-        std::uint16_t sum = 0;
-        for (std::size_t i = histogram.counts.size(); i-- > 0;) {
-            counts[i] = std::uint16_t(counts[i] >> 1);
-            sum = std::uint16_t(sum + counts[i]);
-            cumulative[i] = sum;
-        }
-        ++counts[0];
-        ++cumulative[0];
+    if (histogram.total >= HistogramLimit) {
+        histogram.Halve();
     }
+    histogram.Add(symbol);
+}
 
+namespace {
+
+constexpr std::uint32_t MaxHistogramLength = IFXBitStreamEncoder::MaxRecordedSymbol + IFXBitStreamEncoder::HistogramGrowth;
+
+inline std::uint32_t LowestBit(std::uint32_t i) noexcept
+{
+    return i & (0u - i);
+}
+
+} // namespace
+
+std::uint32_t IFXBitStreamEncoder::Histogram::CumulativeFrequency(std::uint32_t symbol) const noexcept
+{
+    if (symbol >= length) {
+        return total;
+    }
+    std::uint32_t sum = 0;
+    for (std::uint32_t i = symbol; i != 0; i -= LowestBit(i)) {
+        sum += tree[i - 1];
+    }
+    return sum;
+}
+
+void IFXBitStreamEncoder::Histogram::Start(std::uint32_t tableLength)
+{
+    counts.assign(tableLength, 0);
+    counts[0] = 1;
+    tree.resize(tableLength);
+    length = tableLength;
+    Rebuild();
+}
+
+void IFXBitStreamEncoder::Histogram::Grow(std::uint32_t tableLength)
+{
+    // The capacity at least doubles, so that rising symbols rebuild the tree a few times only.
+    const std::uint32_t capacity = std::uint32_t(counts.size());
+    if (tableLength > capacity) {
+        const std::uint32_t grown = std::max(tableLength, std::min(2 * capacity, MaxHistogramLength));
+        counts.resize(grown, 0);
+        tree.resize(grown);
+        Rebuild();
+    }
+    length = tableLength;
+}
+
+void IFXBitStreamEncoder::Histogram::Add(std::uint32_t symbol) noexcept
+{
     ++counts[symbol];
-    for (std::uint32_t i = 0; i <= symbol; ++i) {
-        ++cumulative[i];
+    ++total;
+    const std::uint32_t capacity = std::uint32_t(counts.size());
+    for (std::uint32_t i = symbol + 1; i <= capacity; i += LowestBit(i)) {
+        ++tree[i - 1];
     }
+}
+
+void IFXBitStreamEncoder::Histogram::Halve() noexcept
+{
+    for (std::uint32_t i = 0; i < length; ++i) {
+        counts[i] = std::uint16_t(counts[i] >> 1);
+    }
+    ++counts[0];
+    Rebuild();
+}
+
+void IFXBitStreamEncoder::Histogram::Rebuild() noexcept
+{
+    // Each node adds itself to its parent once it is complete, which it is when it is reached.
+    const std::uint32_t capacity = std::uint32_t(counts.size());
+    std::fill(tree.begin(), tree.end(), std::uint16_t(0));
+    std::uint32_t sum = 0;
+    for (std::uint32_t i = 1; i <= capacity; ++i) {
+        sum += counts[i - 1];
+        tree[i - 1] = std::uint16_t(tree[i - 1] + counts[i - 1]);
+        const std::uint32_t parent = i + LowestBit(i);
+        if (parent <= capacity) {
+            tree[parent - 1] = std::uint16_t(tree[parent - 1] + tree[i - 1]);
+        }
+    }
+    total = sum;
 }
 
 // ---------------------------------------------------------------------------------------------
