@@ -244,7 +244,7 @@ void BM_ExportManyParts(benchmark::State& state)
     std::remove(path.ToUTF8().c_str());
 }
 
-BENCHMARK(BM_ExportManyParts)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportManyParts)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 
 // A triangle part placed through `levels` levels of shared subassemblies, each holding two placed
@@ -345,7 +345,7 @@ void BM_ExportSharedSubassemblies(benchmark::State& state)
     state.counters["occurrences"] = static_cast<double>(1 << state.range(0));
 }
 
-BENCHMARK(BM_ExportSharedSubassemblies)->Arg(12)->Arg(18)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ExportSharedSubassemblies)->Arg(12)->Arg(15)->Arg(18)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ExportChain(benchmark::State& state)
 {

@@ -1,6 +1,10 @@
 // Import of a file of one million faces with positions and normals, in its three phases: ReadFile (mapping
 // and parsing), Transfer (the product structure) and building the mesh of every part (the deferred
 // providers). Each phase reports its time per face and its peak memory above what was in use when it began.
+//
+// Freed heap stays resident, so a phase's peak is only true in a process that has not run it before: the
+// peaks are taken once, in a fresh process (this program started again with --phases FILE), which runs
+// the three phases in turn and prints the peak of each.
 
 #include <U3DTestBlocks.hxx>
 #include <U3DTestFileBuilder.hxx>
@@ -17,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -119,6 +124,56 @@ private:
     std::size_t myStart = 0;
 };
 
+std::size_t BuildEveryMesh(const ModelData_Model& model);
+
+std::string theProgram;
+
+// In the fresh process: the peak above its start of each phase, in MB, on one line.
+int PrintPhasePeaks(const char* path)
+{
+    double peaks[3] = {0, 0, 0};
+    U3D_Reader reader;
+    {
+        const PeakMemory memory;
+        if (!reader.ReadFile(Base_UTF16String(path))) {
+            return 2;
+        }
+        peaks[0] = memory.PeakAboveStartMB();
+    }
+    ModelData_Model model;
+    {
+        const PeakMemory memory;
+        if (!reader.Transfer(model)) {
+            return 2;
+        }
+        peaks[1] = memory.PeakAboveStartMB();
+    }
+    {
+        const PeakMemory memory;
+        benchmark::DoNotOptimize(BuildEveryMesh(model));
+        peaks[2] = memory.PeakAboveStartMB();
+    }
+    std::printf("%f %f %f\n", peaks[0], peaks[1], peaks[2]);
+    return 0;
+}
+
+// The three phase peaks, measured once per run in a fresh process.
+const std::array<double, 3>& PhasePeaks()
+{
+    static const std::array<double, 3> peaks = [] {
+        std::array<double, 3> result{-1, -1, -1};
+        const std::string command = "'" + theProgram + "' --phases '" + GridFile() + "'";
+        if (std::FILE* child = popen(command.c_str(), "r")) {
+            if (std::fscanf(child, "%lf %lf %lf", &result[0], &result[1], &result[2]) != 3) {
+                result = {-1, -1, -1};
+            }
+            pclose(child);
+        }
+        return result;
+    }();
+    return peaks;
+}
+
 void Report(benchmark::State& state, double peakMB)
 {
     state.counters["time_per_face"] = benchmark::Counter(double(theFaces) * double(state.iterations()),
@@ -150,12 +205,9 @@ std::size_t BuildEveryMesh(const ModelData_Model& model)
 void BM_ReadFile(benchmark::State& state)
 {
     const Base_UTF16String path(GridFile());
-    double peak = 0.0;
     for (auto _ : state) {
         auto reader = std::make_unique<U3D_Reader>();
-        const PeakMemory memory;
         const bool read = reader->ReadFile(path);
-        peak = std::max(peak, memory.PeakAboveStartMB());
         if (!read) {
             state.SkipWithError("ReadFile failed");
             break;
@@ -164,7 +216,7 @@ void BM_ReadFile(benchmark::State& state)
         reader.reset();
         state.ResumeTiming();
     }
-    Report(state, peak);
+    Report(state, PhasePeaks()[0]);
 }
 
 void BM_Transfer(benchmark::State& state)
@@ -174,14 +226,11 @@ void BM_Transfer(benchmark::State& state)
         state.SkipWithError("ReadFile failed");
         return;
     }
-    double peak = 0.0;
     for (auto _ : state) {
         ModelData_Model model;
-        const PeakMemory memory;
         benchmark::DoNotOptimize(reader.Transfer(model));
-        peak = std::max(peak, memory.PeakAboveStartMB());
     }
-    Report(state, peak);
+    Report(state, PhasePeaks()[1]);
 }
 
 void BM_BuildMeshes(benchmark::State& state)
@@ -191,15 +240,12 @@ void BM_BuildMeshes(benchmark::State& state)
         state.SkipWithError("ReadFile failed");
         return;
     }
-    double peak = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         auto model = std::make_unique<ModelData_Model>();
         reader.Transfer(*model);
         state.ResumeTiming();
-        const PeakMemory memory;
         const std::size_t faces = BuildEveryMesh(*model);
-        peak = std::max(peak, memory.PeakAboveStartMB());
         if (faces != theFaces) {
             state.SkipWithError("wrong number of faces");
             break;
@@ -208,7 +254,7 @@ void BM_BuildMeshes(benchmark::State& state)
         model.reset();
         state.ResumeTiming();
     }
-    Report(state, peak);
+    Report(state, PhasePeaks()[2]);
 }
 
 } // namespace
@@ -217,4 +263,14 @@ BENCHMARK(BM_ReadFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Transfer)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_BuildMeshes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::string(argv[1]) == "--phases") {
+        return PrintPhasePeaks(argv[2]);
+    }
+    theProgram = std::filesystem::read_symlink("/proc/self/exe").string();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

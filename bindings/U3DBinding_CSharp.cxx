@@ -1,6 +1,7 @@
 // C# entry points of the public classes, in the shape of generated wrappers: every object crosses as an
 // opaque pointer, and errors are handed back through the callbacks the managed side registers.
 
+#include <U3D_Export.hxx>
 #include <U3D_Reader.hxx>
 #include <U3D_ReaderParameters.hxx>
 #include <U3D_Writer.hxx>
@@ -20,7 +21,7 @@ using namespace quelt::internal::U3DBinding_CSharp;
 
 extern "C" {
 
-void SWIGRegisterExceptionCallbacks_QueltU3D(ExceptionCallback application, ExceptionCallback arithmetic,
+QUELTU3D_EXPORT void SWIGRegisterExceptionCallbacks_QueltU3D(ExceptionCallback application, ExceptionCallback arithmetic,
                                              ExceptionCallback divideByZero, ExceptionCallback indexOutOfRange,
                                              ExceptionCallback invalidCast, ExceptionCallback invalidOperation,
                                              ExceptionCallback io, ExceptionCallback nullReference,
@@ -41,7 +42,7 @@ void SWIGRegisterExceptionCallbacks_QueltU3D(ExceptionCallback application, Exce
     c.systemException = systemException;
 }
 
-void SWIGRegisterExceptionArgumentCallbacks_QueltU3D(ArgumentCallback argument, ArgumentCallback argumentNull,
+QUELTU3D_EXPORT void SWIGRegisterExceptionArgumentCallbacks_QueltU3D(ArgumentCallback argument, ArgumentCallback argumentNull,
                                                      ArgumentCallback argumentOutOfRange)
 {
     Callbacks& c = TheCallbacks();
@@ -50,27 +51,27 @@ void SWIGRegisterExceptionArgumentCallbacks_QueltU3D(ArgumentCallback argument, 
     c.argumentOutOfRange = argumentOutOfRange;
 }
 
-void SWIGRegisterStringCallback_QueltU3D(StringCallback callback)
+QUELTU3D_EXPORT void SWIGRegisterStringCallback_QueltU3D(StringCallback callback)
 {
     TheCallbacks().string = callback;
 }
 
-void* CSharp_quelt_new_U3D_Reader()
+QUELTU3D_EXPORT void* CSharp_quelt_new_U3D_Reader()
 {
     return new U3D_Reader();
 }
 
-void CSharp_quelt_delete_U3D_Reader(void* reader)
+QUELTU3D_EXPORT void CSharp_quelt_delete_U3D_Reader(void* reader)
 {
     delete static_cast<U3D_Reader*>(reader);
 }
 
-void* CSharp_quelt_U3D_Reader_Parameters(void* reader)
+QUELTU3D_EXPORT void* CSharp_quelt_U3D_Reader_Parameters(void* reader)
 {
     return &static_cast<U3D_Reader*>(reader)->Parameters();
 }
 
-void CSharp_quelt_U3D_Reader_SetParameters(void* reader, void* parameters)
+QUELTU3D_EXPORT void CSharp_quelt_U3D_Reader_SetParameters(void* reader, void* parameters)
 {
     if (!parameters) {
         RaiseArgumentNull("quelt::U3D_ReaderParameters & is null");
@@ -79,22 +80,22 @@ void CSharp_quelt_U3D_Reader_SetParameters(void* reader, void* parameters)
     static_cast<U3D_Reader*>(reader)->SetParameters(*static_cast<const U3D_ReaderParameters*>(parameters));
 }
 
-void* CSharp_quelt_new_U3D_Writer()
+QUELTU3D_EXPORT void* CSharp_quelt_new_U3D_Writer()
 {
     return new U3D_Writer();
 }
 
-void CSharp_quelt_delete_U3D_Writer(void* writer)
+QUELTU3D_EXPORT void CSharp_quelt_delete_U3D_Writer(void* writer)
 {
     delete static_cast<U3D_Writer*>(writer);
 }
 
-void* CSharp_quelt_U3D_Writer_Parameters(void* writer)
+QUELTU3D_EXPORT void* CSharp_quelt_U3D_Writer_Parameters(void* writer)
 {
     return &static_cast<U3D_Writer*>(writer)->Parameters();
 }
 
-void CSharp_quelt_U3D_Writer_SetParameters(void* writer, void* parameters)
+QUELTU3D_EXPORT void CSharp_quelt_U3D_Writer_SetParameters(void* writer, void* parameters)
 {
     if (!parameters) {
         RaiseArgumentNull("quelt::U3D_WriterParameters & is null");
@@ -103,42 +104,42 @@ void CSharp_quelt_U3D_Writer_SetParameters(void* writer, void* parameters)
     static_cast<U3D_Writer*>(writer)->SetParameters(*static_cast<const U3D_WriterParameters*>(parameters));
 }
 
-void* CSharp_quelt_new_U3D_ReaderParameters()
+QUELTU3D_EXPORT void* CSharp_quelt_new_U3D_ReaderParameters()
 {
     return new U3D_ReaderParameters();
 }
 
-void CSharp_quelt_delete_U3D_ReaderParameters(void* parameters)
+QUELTU3D_EXPORT void CSharp_quelt_delete_U3D_ReaderParameters(void* parameters)
 {
     delete static_cast<U3D_ReaderParameters*>(parameters);
 }
 
-void* CSharp_quelt_new_U3D_WriterParameters()
+QUELTU3D_EXPORT void* CSharp_quelt_new_U3D_WriterParameters()
 {
     return new U3D_WriterParameters();
 }
 
-void CSharp_quelt_delete_U3D_WriterParameters(void* parameters)
+QUELTU3D_EXPORT void CSharp_quelt_delete_U3D_WriterParameters(void* parameters)
 {
     delete static_cast<U3D_WriterParameters*>(parameters);
 }
 
-Base_Reader* CSharp_quelt_U3D_Reader_SWIGUpcast(U3D_Reader* reader)
+QUELTU3D_EXPORT Base_Reader* CSharp_quelt_U3D_Reader_SWIGUpcast(U3D_Reader* reader)
 {
     return reader;
 }
 
-Base_Writer* CSharp_quelt_U3D_Writer_SWIGUpcast(U3D_Writer* writer)
+QUELTU3D_EXPORT Base_Writer* CSharp_quelt_U3D_Writer_SWIGUpcast(U3D_Writer* writer)
 {
     return writer;
 }
 
-Base_ReaderParameters* CSharp_quelt_U3D_ReaderParameters_SWIGUpcast(U3D_ReaderParameters* parameters)
+QUELTU3D_EXPORT Base_ReaderParameters* CSharp_quelt_U3D_ReaderParameters_SWIGUpcast(U3D_ReaderParameters* parameters)
 {
     return parameters;
 }
 
-Base_WriterParameters* CSharp_quelt_U3D_WriterParameters_SWIGUpcast(U3D_WriterParameters* parameters)
+QUELTU3D_EXPORT Base_WriterParameters* CSharp_quelt_U3D_WriterParameters_SWIGUpcast(U3D_WriterParameters* parameters)
 {
     return parameters;
 }

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DBINDING_CSHARPCALLBACKS_HXX
 #define QUELTU3D_U3DBINDING_CSHARPCALLBACKS_HXX
 
+#include <U3D_Export.hxx>
+
 namespace quelt {
 namespace internal {
 namespace U3DBinding_CSharp {
@@ -12,7 +14,7 @@ typedef char* (*StringCallback)(const char* text);
 }
 
 // The managed side's callbacks, registered once when its module loads.
-struct Callbacks
+struct QUELTU3D_EXPORT Callbacks
 {
     ExceptionCallback application = nullptr;
     ExceptionCallback arithmetic = nullptr;
@@ -31,10 +33,10 @@ struct Callbacks
     StringCallback string = nullptr;
 };
 
-Callbacks& TheCallbacks();
+QUELTU3D_EXPORT Callbacks& TheCallbacks();
 
 // Sets the managed ArgumentNullException pending; the wrapper returns right after.
-void RaiseArgumentNull(const char* message);
+QUELTU3D_EXPORT void RaiseArgumentNull(const char* message);
 
 } // namespace U3DBinding_CSharp
 } // namespace internal

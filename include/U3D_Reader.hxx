@@ -1,13 +1,15 @@
 #ifndef QUELTU3D_U3D_READER_HXX
 #define QUELTU3D_U3D_READER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <Base_Reader.hxx>
 #include <U3D_ReaderParameters.hxx>
 
 namespace quelt {
 
 // Imports a U3D file: ReadFile decodes it, Transfer adds its content to a model.
-class U3D_Reader : public Base_Reader
+class QUELTU3D_EXPORT U3D_Reader : public Base_Reader
 {
 public:
     U3D_Reader();

@@ -1,13 +1,15 @@
 #ifndef QUELTU3D_U3D_WRITER_HXX
 #define QUELTU3D_U3D_WRITER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <Base_Writer.hxx>
 #include <U3D_WriterParameters.hxx>
 
 namespace quelt {
 
 // Exports a model as a U3D file: Transfer converts the model, WriteFile writes the result.
-class U3D_Writer : public Base_Writer
+class QUELTU3D_EXPORT U3D_Writer : public Base_Writer
 {
 public:
     U3D_Writer();

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DBASE_FORMATIDENTIFIERS_HXX
 #define QUELTU3D_U3DBASE_FORMATIDENTIFIERS_HXX
 
+#include <U3D_Export.hxx>
+
 #include <Base_Allocator.hxx>
 
 #include <cstdint>
@@ -9,7 +11,7 @@ namespace quelt {
 namespace internal {
 
 // What the reader and the writer tell the core about the format they serve.
-class U3DBase_FormatIdentifiers
+class QUELTU3D_EXPORT U3DBase_FormatIdentifiers
 {
 public:
     static constexpr std::int32_t theFormatIdentifier = 112;

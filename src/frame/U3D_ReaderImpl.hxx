@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3D_READERIMPL_HXX
 #define QUELTU3D_U3D_READERIMPL_HXX
 
+#include <U3D_Export.hxx>
+
 #include <Base_Reader_Private.hxx>
 #include <U3D_ReaderParameters.hxx>
 
@@ -15,7 +17,7 @@ namespace internal {
 class U3DBase_Model;
 
 // The U3D reader: decodes a file into a U3DBase_Model, which it keeps, and converts that into a model.
-class U3D_ReaderImpl : public Base_Reader_Private
+class QUELTU3D_EXPORT U3D_ReaderImpl : public Base_Reader_Private
 {
 public:
     U3D_ReaderImpl();

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3D_READERPARAMETERSIMPL_HXX
 #define QUELTU3D_U3D_READERPARAMETERSIMPL_HXX
 
+#include <U3D_Export.hxx>
+
 #include <Base_ReaderParametersImpl.hxx>
 
 #include <boost/serialization/access.hpp>
@@ -9,7 +11,7 @@ namespace quelt {
 namespace internal {
 
 // Marks reader parameters as U3D's. It adds no settings; its saved form is that of the core's fields.
-class U3D_ReaderParametersImpl : public Base_ReaderParametersImpl
+class QUELTU3D_EXPORT U3D_ReaderParametersImpl : public Base_ReaderParametersImpl
 {
 public:
     U3D_ReaderParametersImpl() = default;

@@ -46,11 +46,13 @@ bool U3D_WriterImpl::DoTransfer(const ModelData_Model& model, const ModelData_Sc
     // Shares the caller's model: meshes and loaded representations stay there. Preparation may point it
     // at the model turned Y-up instead.
     ModelData_Model exported = model;
-    const U3DModelWG_Helper::PartList parts =
-        U3DModelWG_Helper::PrepareParts(exported, parameters, filter, ProgressStatus());
+    // Only the number of parts is used: the list (a path string per part occurrence) goes at once
+    // rather than staying beside the scene for the whole walk.
+    const std::size_t partCount =
+        U3DModelWG_Helper::PrepareParts(exported, parameters, filter, ProgressStatus()).size();
 
     Base_ProgressScope scope(ProgressStatus(), -1.0f);
-    scope.SetRange(0.0f, static_cast<float>(parts.size()));
+    scope.SetRange(0.0f, static_cast<float>(partCount));
 
     U3DModelWG_SceneGraphConverter converter(parameters, scope);
     converter.Status() = ProgressStatus();

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3D_WRITERIMPL_HXX
 #define QUELTU3D_U3D_WRITERIMPL_HXX
 
+#include <U3D_Export.hxx>
+
 #include <Base_Writer_Private.hxx>
 #include <U3DBase_OutputFormat.hxx>
 #include <U3D_WriterParameters.hxx>
@@ -17,7 +19,7 @@ namespace internal {
 class U3DBase_WModel;
 
 // The U3D writer: converts a model into a U3D scene, which it keeps, and writes that scene to files.
-class U3D_WriterImpl : public Base_Writer_Private
+class QUELTU3D_EXPORT U3D_WriterImpl : public Base_Writer_Private
 {
 public:
     U3D_WriterImpl();

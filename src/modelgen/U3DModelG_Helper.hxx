@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DMODELG_HELPER_HXX
 #define QUELTU3D_U3DMODELG_HELPER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_EntityRef.hxx>
 
 #include <boost/intrusive_ptr.hpp>
@@ -8,7 +10,7 @@
 namespace quelt {
 namespace internal {
 
-class U3DModelG_Helper
+class QUELTU3D_EXPORT U3DModelG_Helper
 {
 public:
     // The resolved entity of a reference, or null while it still holds a name.

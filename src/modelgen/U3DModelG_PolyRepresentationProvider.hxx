@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DMODELG_POLYREPRESENTATIONPROVIDER_HXX
 #define QUELTU3D_U3DMODELG_POLYREPRESENTATIONPROVIDER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_CLODBaseMeshContinuation.hxx>
 
 #include <ModelData_IndexedTriangleSet.hxx>
@@ -25,7 +27,7 @@ namespace internal {
 // The parts of every model node that shows one mesh share one provider, and it builds the triangle set
 // once: each representation it feeds gets that same set, so a mesh shown by many nodes costs its memory
 // once. The set is kept while the provider lives, that is until the last representation was fed.
-class U3DModelG_PolyRepresentationProvider : public ModelData_PolyRepresentationImpl::Provider
+class QUELTU3D_EXPORT U3DModelG_PolyRepresentationProvider : public ModelData_PolyRepresentationImpl::Provider
 {
 public:
     U3DModelG_PolyRepresentationProvider(const boost::intrusive_ptr<U3DSchema_CLODBaseMeshContinuation>& baseMesh,

@@ -1,6 +1,9 @@
 #ifndef QUELTU3D_U3DMODELG_PRODUCTSTRUCTURECONVERTER_HXX
 #define QUELTU3D_U3DMODELG_PRODUCTSTRUCTURECONVERTER_HXX
 
+#include <U3D_Export.hxx>
+
+#include <U3DBase_NameHash.hxx>
 #include <U3DSchema_CLODBaseMeshContinuation.hxx>
 #include <U3DSchema_GroupNode.hxx>
 #include <U3DSchema_MaterialResource.hxx>
@@ -39,7 +42,7 @@ class U3DModelG_PolyRepresentationProvider;
 // takes that parent's next position, and a position is never placed twice. Placements therefore follow
 // the edges of the walk, which never re-enters a node on its current path, so the product structure it
 // makes has no cycle even when the file's parent names have one.
-class U3DModelG_ProductStructureConverter
+class QUELTU3D_EXPORT U3DModelG_ProductStructureConverter
 {
 public:
     explicit U3DModelG_ProductStructureConverter(double lengthScale);
@@ -56,14 +59,6 @@ public:
     static boost::intrusive_ptr<U3DSchema_MaterialResource> FindMaterialResource(const U3DSchema_ModelNode& node);
 
 private:
-    // Material names are compared byte by byte.
-    struct NameHash
-    {
-        std::size_t operator()(const Base_String& name) const noexcept
-        {
-            return std::hash<std::string_view>()(std::string_view(name.data(), name.size()));
-        }
-    };
     template <typename Key, typename Value, typename Hash = std::hash<Key>>
     using Map = std::unordered_map<Key, Value, Hash, std::equal_to<Key>, Base_Allocator<std::pair<const Key, Value>>>;
     using Placement = std::pair<const U3DSchema_Node*, const U3DSchema_GroupNode*>;
@@ -88,7 +83,7 @@ private:
     // Declared in reverse order of release: the model goes first, then the cache and the maps.
     Map<const U3DSchema_GroupNode*, ModelData_Assembly> assemblies;
     Map<const U3DSchema_ModelNode*, ModelData_Part> parts;
-    Map<Base_String, ModelData_MaterialObject, NameHash> materialCache;
+    Map<Base_String, ModelData_MaterialObject, U3DBase_NameHash> materialCache; // names compared byte by byte
     ModelData_Model model;
     double lengthScale;
     // The next parent position to look at, per node and parent.

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DMODELG_PRODUCTSTRUCTUREVISITORWITHCONVERTER_HXX
 #define QUELTU3D_U3DMODELG_PRODUCTSTRUCTUREVISITORWITHCONVERTER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DBase_VoidEntityVisitor.hxx>
 
 #include <Base_Allocator.hxx>
@@ -22,7 +24,7 @@ class U3DSchema_ModelNode;
 // The walk keeps its own stack instead of recursing, so a deep hierarchy cannot exhaust the call stack.
 // A group node already on the current path is not entered again (the file's parent names may form a
 // cycle), and a group node reached a second time is placed again but its children are not walked twice.
-class U3DModelG_ProductStructureVisitorWithConverter : public U3DBase_VoidEntityVisitor<0>
+class QUELTU3D_EXPORT U3DModelG_ProductStructureVisitorWithConverter : public U3DBase_VoidEntityVisitor<0>
 {
 public:
     U3DModelG_ProductStructureVisitorWithConverter(U3DModelG_ProductStructureConverter& converter,

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DMODELG_STRUCTUREDMODEL_HXX
 #define QUELTU3D_U3DMODELG_STRUCTUREDMODEL_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_GroupNode.hxx>
 #include <U3DSchema_Node.hxx>
 
@@ -19,7 +21,7 @@ class U3DModelG_ProductStructureVisitorWithConverter;
 
 // The node hierarchy of one decoded file under a synthetic root group node "unnamed". Built by
 // U3DModelG_StructuredModelBuilder; read by the product-structure conversion.
-class U3DModelG_StructuredModel
+class QUELTU3D_EXPORT U3DModelG_StructuredModel
 {
 public:
     using NodeList = Base_Vector<boost::intrusive_ptr<U3DSchema_Node>>;

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_ENTITYVISITOR_HXX
 #define QUELTU3D_ENTITYVISITOR_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DBase_VoidEntityVisitor.hxx>
 #include <U3DRM_DriverContext.hxx>
 
@@ -9,7 +11,7 @@ namespace internal {
 
 // Resolves the names held by registered entities into handles, looking them up in the name
 // maps of a copy of the parse's context. Every visit answers false: sub-records hold no names.
-class EntityVisitor : public U3DBase_VoidEntityVisitor<0>
+class QUELTU3D_EXPORT EntityVisitor : public U3DBase_VoidEntityVisitor<0>
 {
 public:
     explicit EntityVisitor(const U3DRM_DriverContext& context);

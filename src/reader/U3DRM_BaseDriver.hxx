@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DRM_BASEDRIVER_HXX
 #define QUELTU3D_U3DRM_BASEDRIVER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 
 #include <Base_ByteView.hxx>
@@ -15,7 +17,7 @@ class U3DRM_DriverContext;
 // Decoder of the blocks of one type. Drivers hold no state: CreateEntity makes the entity of
 // the type, Paste fills it from one block's data (with its padding, without its metadata) and
 // registers and binds it in the context as the type requires.
-class U3DRM_BaseDriver
+class QUELTU3D_EXPORT U3DRM_BaseDriver
 {
 public:
     virtual ~U3DRM_BaseDriver();

@@ -1,13 +1,15 @@
 #ifndef QUELTU3D_U3DRM_BLOCKTYPE_HXX
 #define QUELTU3D_U3DRM_BLOCKTYPE_HXX
 
+#include <U3D_Export.hxx>
+
 #include <cstdint>
 
 namespace quelt {
 namespace internal {
 
 // The 32-bit block type codes that the reader knows.
-struct U3DRM_BlockType
+struct QUELTU3D_EXPORT U3DRM_BlockType
 {
     static constexpr std::uint32_t FileHeader = 0x00443355u;
     static constexpr std::uint32_t ModifierChain = 0xFFFFFF14u;

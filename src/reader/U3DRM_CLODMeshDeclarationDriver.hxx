@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DRM_CLODMESHDECLARATIONDRIVER_HXX
 #define QUELTU3D_U3DRM_CLODMESHDECLARATIONDRIVER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DRM_BaseDriver.hxx>
 #include <U3DRM_PlainReader.hxx>
 #include <U3DSchema_CLODDescription.hxx>
@@ -12,7 +14,7 @@ namespace quelt {
 namespace internal {
 
 // Driver of CLOD mesh declaration blocks.
-class U3DRM_CLODMeshDeclarationDriver : public U3DRM_BaseDriver
+class QUELTU3D_EXPORT U3DRM_CLODMeshDeclarationDriver : public U3DRM_BaseDriver
 {
 public:
     void Paste(Base_ByteView& data, boost::intrusive_ptr<U3DSchema_BaseEntity>& entity,

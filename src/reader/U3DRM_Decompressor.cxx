@@ -1,6 +1,7 @@
 #include <U3DRM_Decompressor.hxx>
 
 #include <BaseError_UnexpectedFormat.hxx>
+#include <Base_Bits.hxx>
 #include <Base_UTF16String.hxx>
 
 #include <algorithm>
@@ -46,9 +47,9 @@ inline std::uint64_t LoadLittleEndian64(const std::uint8_t* bytes) noexcept
 {
     std::uint64_t word = 0;
     std::memcpy(&word, bytes, sizeof word);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    word = __builtin_bswap64(word);
-#endif
+    if (Base_Bits::HostIsBigEndian) {
+        word = Base_Bits::ByteSwap64(word);
+    }
     return word;
 }
 
@@ -56,9 +57,9 @@ inline std::uint64_t LoadBigEndian64(const std::uint8_t* bytes) noexcept
 {
     std::uint64_t word = 0;
     std::memcpy(&word, bytes, sizeof word);
-#if !defined(__BYTE_ORDER__) || __BYTE_ORDER__ != __ORDER_BIG_ENDIAN__
-    word = __builtin_bswap64(word);
-#endif
+    if (!Base_Bits::HostIsBigEndian) {
+        word = Base_Bits::ByteSwap64(word);
+    }
     return word;
 }
 
@@ -71,10 +72,321 @@ inline std::uint32_t LowBits(std::uint64_t bits, unsigned count) noexcept
 inline unsigned EqualLeadingBits(std::uint32_t a, std::uint32_t b) noexcept
 {
     // The marker bit below the 16 compared bits ends the count at 16 for equal values.
-    return unsigned(__builtin_clz(((a ^ b) << 16) | 0x8000u));
+    return unsigned(Base_Bits::CountLeadingZeros32(((a ^ b) << 16) | 0x8000u));
+}
+
+bool IsDynamic(std::uint32_t context) noexcept
+{
+    return context >= U3DRM_Decompressor::DynamicContextFirst && context <= U3DRM_Decompressor::DynamicContextLast;
+}
+
+[[noreturn]] void RaiseStringPastTheData()
+{
+    // The string's length does not fit in the block: the block is damaged.
+    throw BaseError_UnexpectedFormat(Base_UTF16String("U3D"));
 }
 
 } // namespace
+
+// The decoder's steps over its state: bit access, the arithmetic decoder and its contexts. The hot
+// ones are inlined into the few public reads that use them.
+#if defined(__GNUC__)
+#define QUELTU3D_DECOMPRESSOR_HOT __attribute__((always_inline))
+#else
+#define QUELTU3D_DECOMPRESSOR_HOT
+#endif
+
+struct U3DRM_Decompressor::Steps
+{
+    QUELTU3D_DECOMPRESSOR_HOT static std::uint64_t WindowAt(const U3DRM_Decompressor& self, std::uint64_t position) noexcept
+    {
+        // At least 57 bits from the position, the bit at the position as bit 0.
+        const std::uint64_t byte = position >> 3;
+        if (byte + WindowPadding > self.m_bytes.size()) {
+            return SlowWindowAt(self, position);
+        }
+        return ReverseEachByte(LoadLittleEndian64(self.m_bytes.data() + byte)) >> (position & 7);
+    }
+
+    static std::uint64_t SlowWindowAt(const U3DRM_Decompressor& self, std::uint64_t position) noexcept
+    {
+        // Near or past the end: the bytes that exist, zeros beyond.
+        const std::uint64_t byte = position >> 3;
+        std::uint64_t window = 0;
+        for (std::uint64_t i = 0; i < WindowPadding && byte + i < self.m_bytes.size(); ++i) {
+            window |= std::uint64_t(Reverse8(self.m_bytes[byte + i])) << (8 * i);
+        }
+        return window >> (position & 7);
+    }
+
+    QUELTU3D_DECOMPRESSOR_HOT static std::uint64_t CodeWindowAt(const U3DRM_Decompressor& self, std::uint64_t position) noexcept
+    {
+        // At least 57 bits from the position, the bit at the position as bit 63.
+        const std::uint64_t byte = position >> 3;
+        if (byte + WindowPadding > self.m_bytes.size()) {
+            return SlowCodeWindowAt(self, position);
+        }
+        return LoadBigEndian64(self.m_bytes.data() + byte) << (position & 7);
+    }
+
+    static std::uint64_t SlowCodeWindowAt(const U3DRM_Decompressor& self, std::uint64_t position) noexcept
+    {
+        const std::uint64_t byte = position >> 3;
+        std::uint64_t window = 0;
+        for (std::uint64_t i = 0; i < WindowPadding && byte + i < self.m_bytes.size(); ++i) {
+            window |= std::uint64_t(self.m_bytes[byte + i]) << (56 - 8 * i);
+        }
+        return window << (position & 7);
+    }
+
+    QUELTU3D_DECOMPRESSOR_HOT static std::uint32_t PeekRawBits(const U3DRM_Decompressor& self, unsigned count) noexcept
+    {
+        return LowBits(WindowAt(self, self.m_coder.position), count);
+    }
+
+    QUELTU3D_DECOMPRESSOR_HOT static void SkipBits(U3DRM_Decompressor& self, std::uint64_t count) noexcept
+    {
+        self.m_coder.position += count;
+    }
+
+    QUELTU3D_DECOMPRESSOR_HOT static std::uint32_t ReadPlainByte(U3DRM_Decompressor& self)
+    {
+        if (self.IsCoderInInitialState()) {
+            const std::uint32_t byte = PeekRawBits(self, 8);
+            SkipBits(self, 8);
+            return byte;
+        }
+        return Reverse8(DecodeByteSymbol(self, self.m_coder));
+    }
+
+    QUELTU3D_DECOMPRESSOR_HOT static std::uint32_t ReadPlainValue(U3DRM_Decompressor& self, unsigned byteCount)
+    {
+        if (self.IsCoderInInitialState()) {
+            // Raw bytes leave the coder untouched, so the whole value is one field.
+            const unsigned bitCount = 8 * byteCount;
+            const std::uint32_t value = PeekRawBits(self, bitCount);
+            SkipBits(self, bitCount);
+            return value;
+        }
+        return ReadCodedBytes(self, byteCount);
+    }
+
+    static std::uint32_t ReadCodedBytes(U3DRM_Decompressor& self, unsigned byteCount)
+    {
+        // A Context8 symbol may bring the coder back to its initial state, after which the next
+        // bytes are raw again. The coder state stays in registers across the bytes.
+        CoderState coder = self.m_coder;
+        std::uint32_t value = 0;
+        for (unsigned i = 0; i < byteCount; ++i) {
+            std::uint32_t byte = 0;
+            if (coder.IsInitial()) {
+                byte = LowBits(WindowAt(self, coder.position), 8);
+                coder.position += 8;
+            } else {
+                byte = Reverse8(DecodeByteSymbol(self, coder));
+            }
+            value |= byte << (8 * i);
+        }
+        self.m_coder = coder;
+        return value;
+    }
+
+    QUELTU3D_DECOMPRESSOR_HOT static std::uint32_t ReadCompressedValue(U3DRM_Decompressor& self, std::uint32_t context, unsigned byteCount)
+    {
+        if (context > DynamicContextLast) {
+            if (context <= StaticContextLast) {
+                // Static: never the escape. The empty context 1024 yields 0 without consuming bits.
+                return context == StaticContextBase ? 0 : DecodeStaticSymbol(self, self.m_coder, context - StaticContextBase) - 1;
+            }
+            return ReadPlainValue(self, byteCount);
+        }
+        if (context == ContextZero) {
+            return ReadPlainValue(self, byteCount);
+        }
+        const std::uint32_t symbol = DecodeSymbol(self, context);
+        if (symbol != EscapeSymbol) {
+            return symbol - 1;
+        }
+        const std::uint32_t value = ReadPlainValue(self, byteCount);
+        UpdateHistogram(self, value + 1, context);
+        return value;
+    }
+
+    QUELTU3D_DECOMPRESSOR_HOT static std::uint32_t PeekCode(const U3DRM_Decompressor& self, const CoderState& coder) noexcept
+    {
+        // Bit 15 is the bit at the position; bits 14 to 0 follow after the pending underflow bits,
+        // the first of them the most significant. Nearly always all of them lie in one window.
+        const std::uint64_t window = CodeWindowAt(self, coder.position);
+        const std::uint32_t first = std::uint32_t(window >> 48) & 0x8000u;
+        const std::uint64_t rest = coder.underflow <= 41 ? window << (1 + coder.underflow)
+                                                          : CodeWindowAt(self, coder.position + 1 + coder.underflow);
+        return first | std::uint32_t(rest >> 49);
+    }
+
+    QUELTU3D_DECOMPRESSOR_HOT static std::uint32_t DecodeSymbol(U3DRM_Decompressor& self, std::uint32_t context)
+    {
+        if (context > DynamicContextLast) {
+            if (context == StaticContextBase || context > StaticContextLast) {
+                // The empty context 1024 and the plain contexts past the last static one carry no
+                // coded symbol.
+                return context == StaticContextBase ? 1 : 0;
+            }
+            return DecodeStaticSymbol(self, self.m_coder, context - StaticContextBase);
+        }
+        if (context == ContextZero) {
+            return DecodeStaticSymbol(self, self.m_coder, 256);
+        }
+        return DecodeDynamicSymbol(self, context);
+    }
+
+    QUELTU3D_DECOMPRESSOR_HOT static std::uint32_t DecodeStaticSymbol(U3DRM_Decompressor& self, CoderState& coder, std::uint32_t total)
+    {
+        // Every symbol has a count of 1: the symbol below the code is its cumulative count.
+        const Reciprocal& reciprocal = ReciprocalOf(self, total);
+        const std::uint32_t low = coder.low;
+        const std::uint32_t range = coder.high + 1 - low;
+        // (code + 1 - low) * total - 1 with the part that does not depend on the code formed while
+        // the code is peeked; the arithmetic wraps alike and the true value is below 2^30.
+        const std::uint32_t offset = (1 - low) * total - 1;
+        const std::uint32_t code = PeekCode(self, coder);
+        coder.code = code;
+        // (x * range) / total for x = codeCum and codeCum + 1, with range * multiplier formed while
+        // the division below runs.
+        const std::uint64_t rangeTimesMultiplier = std::uint64_t(range) * reciprocal.multiplier;
+        const std::uint32_t codeCum = (code * total + offset) / range;
+        const std::uint64_t scaledLow = codeCum * rangeTimesMultiplier;
+        const std::uint32_t newLow = low + std::uint32_t(scaledLow >> reciprocal.shift);
+        const std::uint32_t newHigh = low - 1 + std::uint32_t((scaledLow + rangeTimesMultiplier) >> reciprocal.shift);
+        Renormalise(coder, newLow, newHigh);
+        return codeCum + 1;
+    }
+
+    QUELTU3D_DECOMPRESSOR_HOT static std::uint32_t DecodeByteSymbol(U3DRM_Decompressor& self, CoderState& coder)
+    {
+        // A static symbol of Context8: with a total of 256 the two scalings by the total are shifts.
+        const std::uint32_t low = coder.low;
+        const std::uint32_t range = coder.high + 1 - low;
+        const std::uint32_t code = PeekCode(self, coder);
+        coder.code = code;
+        const std::uint32_t codeCum = (((code + 1 - low) << 8) - 1) / range;
+        const std::uint32_t scaledLow = codeCum * range;
+        const std::uint32_t newLow = low + (scaledLow >> 8);
+        const std::uint32_t newHigh = low - 1 + ((scaledLow + range) >> 8);
+        Renormalise(coder, newLow, newHigh);
+        return codeCum;
+    }
+
+    static std::uint32_t DecodeDynamicSymbol(U3DRM_Decompressor& self, std::uint32_t context)
+    {
+        const Histogram* histogram = self.FindHistogram(context);
+        if (histogram == nullptr) {
+            // A context without a model holds the escape alone: its interval is the whole
+            // interval, so it costs no bits.
+            UpdateHistogram(self, EscapeSymbol, context);
+            return EscapeSymbol;
+        }
+        const std::uint32_t total = histogram->m_total;
+        const std::uint32_t low = self.m_coder.low;
+        const std::uint32_t range = self.m_coder.high + 1 - low;
+        const std::uint32_t code = PeekCode(self, self.m_coder);
+        self.m_coder.code = code;
+        const std::uint32_t codeCum = ((code + 1 - low) * total - 1) / range;
+        std::uint32_t symCum = 0;
+        const std::uint32_t symbol = histogram->Find(codeCum, symCum);
+        const std::uint32_t symFreq = histogram->m_counts[symbol];
+        const std::uint32_t newHigh = low - 1 + Divide(self, (symCum + symFreq) * range, total);
+        const std::uint32_t newLow = low + Divide(self, symCum * range, total);
+        UpdateHistogram(self, symbol, context);
+        Renormalise(self.m_coder, newLow, newHigh);
+        return symbol;
+    }
+
+    QUELTU3D_DECOMPRESSOR_HOT static const Reciprocal& ReciprocalOf(U3DRM_Decompressor& self, std::uint32_t divisor) noexcept
+    {
+        // Dividends stay below 2^30 (a count below 16383 times a range of at most 65536), so a
+        // multiplier m = floor(2^(30 + l) / d) + 1 with l = ceil(log2 d), below 2^31, gives the exact
+        // quotient (x * m) >> (30 + l) without overflowing 64 bits.
+        Reciprocal& reciprocal = self.m_reciprocals[divisor % self.m_reciprocals.size()];
+        if (reciprocal.divisor != divisor) {
+            const unsigned l = divisor <= 1 ? 0u : 32u - unsigned(Base_Bits::CountLeadingZeros32(divisor - 1));
+            reciprocal.divisor = divisor;
+            reciprocal.shift = 30 + l;
+            reciprocal.multiplier = ((std::uint64_t(1) << reciprocal.shift) / divisor) + 1;
+        }
+        return reciprocal;
+    }
+
+    QUELTU3D_DECOMPRESSOR_HOT static std::uint32_t Divide(U3DRM_Decompressor& self, std::uint32_t dividend, std::uint32_t divisor) noexcept
+    {
+        const Reciprocal& reciprocal = ReciprocalOf(self, divisor);
+        return std::uint32_t((std::uint64_t(dividend) * reciprocal.multiplier) >> reciprocal.shift);
+    }
+
+    QUELTU3D_DECOMPRESSOR_HOT static void Renormalise(CoderState& coder, std::uint32_t newLow, std::uint32_t newHigh) noexcept
+    {
+        newLow &= 0xFFFF;
+        newHigh &= 0xFFFF;
+    
+        // Shift out the settled leading bits, which the two bounds share, all at once; the pending
+        // underflow bits are consumed with them.
+        const unsigned settled = EqualLeadingBits(newLow, newHigh);
+        // Bits that are 1 in low and 0 in high, taken after the settled bits: the straddling test
+        // below is formed from the bounds before their shift, so it does not wait for it.
+        const std::uint32_t straddling = std::uint32_t(std::uint64_t(newLow & ~newHigh) << (settled + 17)); // bit 14 at bit 31
+        newLow = (newLow << settled) & 0xFFFF;
+        newHigh = ((newHigh << settled) | ((1u << settled) - 1u)) & 0xFFFF;
+        // Without a branch: whether a symbol settles bits follows the data and is hard to predict.
+        const std::uint64_t consumed = coder.underflow & (std::uint64_t(0) - std::uint64_t(settled != 0));
+        const std::uint64_t advance = settled + consumed;
+        coder.underflow -= consumed;
+    
+        // While the interval straddles the middle (low 01..., high 10...), drop the second bit of
+        // both bounds and count a pending bit. The steps taken are the leading run of bits, from
+        // bit 14 down, that are 1 in low and 0 in high.
+        const unsigned underflow = unsigned(Base_Bits::CountLeadingZeros32(~straddling));
+        newLow = (newLow << underflow) & 0x7FFF;
+        newHigh = ((newHigh << underflow) & 0x7FFF) | ((1u << underflow) - 1u) | 0x8000;
+        coder.underflow += underflow;
+    
+        coder.position += advance;
+        coder.low = newLow;
+        coder.high = newHigh;
+    }
+
+    static Histogram* FindMutableHistogram(U3DRM_Decompressor& self, std::uint32_t context) noexcept
+    {
+        return const_cast<Histogram*>(self.FindHistogram(context));
+    }
+
+    static Histogram& ProvideHistogram(U3DRM_Decompressor& self, std::uint32_t context)
+    {
+        if (Histogram* histogram = FindMutableHistogram(self, context)) {
+            return *histogram;
+        }
+        self.m_histograms.emplace_back();
+        self.m_contextSlots[context] = std::uint16_t(self.m_histograms.size());
+        return self.m_histograms.back();
+    }
+
+    static void UpdateHistogram(U3DRM_Decompressor& self, std::uint32_t symbol, std::uint32_t context)
+    {
+        if (!IsDynamic(context) || symbol > MaxRecordedSymbol) {
+            return;
+        }
+        Histogram* histogram = FindMutableHistogram(self, context);
+        if (histogram == nullptr) {
+            // A new context holds the escape alone, with a count of 1.
+            histogram = &ProvideHistogram(self, context);
+            histogram->Start(symbol + HistogramGrowth);
+        } else if (histogram->m_length <= symbol) {
+            histogram->Grow(symbol + HistogramGrowth);
+        }
+        if (histogram->m_total >= HistogramLimit) {
+            histogram->Halve();
+        }
+        histogram->Add(symbol);
+    }
+};
 
 void U3DRM_Decompressor::SetData(Base_ByteView data)
 {
@@ -108,132 +420,48 @@ void U3DRM_Decompressor::SetData(Base_ByteView data)
 // ---------------------------------------------------------------------------------------------
 // Bit access
 
-inline std::uint64_t U3DRM_Decompressor::WindowAt(std::uint64_t position) const noexcept
-{
-    // At least 57 bits from the position, the bit at the position as bit 0.
-    const std::uint64_t byte = position >> 3;
-    if (byte + WindowPadding > m_bytes.size()) {
-        return SlowWindowAt(position);
-    }
-    return ReverseEachByte(LoadLittleEndian64(m_bytes.data() + byte)) >> (position & 7);
-}
 
-std::uint64_t U3DRM_Decompressor::SlowWindowAt(std::uint64_t position) const noexcept
-{
-    // Near or past the end: the bytes that exist, zeros beyond.
-    const std::uint64_t byte = position >> 3;
-    std::uint64_t window = 0;
-    for (std::uint64_t i = 0; i < WindowPadding && byte + i < m_bytes.size(); ++i) {
-        window |= std::uint64_t(Reverse8(m_bytes[byte + i])) << (8 * i);
-    }
-    return window >> (position & 7);
-}
 
-inline std::uint64_t U3DRM_Decompressor::CodeWindowAt(std::uint64_t position) const noexcept
-{
-    // At least 57 bits from the position, the bit at the position as bit 63.
-    const std::uint64_t byte = position >> 3;
-    if (byte + WindowPadding > m_bytes.size()) {
-        return SlowCodeWindowAt(position);
-    }
-    return LoadBigEndian64(m_bytes.data() + byte) << (position & 7);
-}
 
-std::uint64_t U3DRM_Decompressor::SlowCodeWindowAt(std::uint64_t position) const noexcept
-{
-    const std::uint64_t byte = position >> 3;
-    std::uint64_t window = 0;
-    for (std::uint64_t i = 0; i < WindowPadding && byte + i < m_bytes.size(); ++i) {
-        window |= std::uint64_t(m_bytes[byte + i]) << (56 - 8 * i);
-    }
-    return window << (position & 7);
-}
 
-inline std::uint32_t U3DRM_Decompressor::PeekRawBits(unsigned count) const noexcept
-{
-    return LowBits(WindowAt(m_coder.position), count);
-}
 
-inline void U3DRM_Decompressor::SkipBits(std::uint64_t count) noexcept
-{
-    m_coder.position += count;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Plain values
 
-inline std::uint32_t U3DRM_Decompressor::ReadPlainByte()
-{
-    if (IsCoderInInitialState()) {
-        const std::uint32_t byte = PeekRawBits(8);
-        SkipBits(8);
-        return byte;
-    }
-    return Reverse8(DecodeByteSymbol(m_coder));
-}
 
-inline std::uint32_t U3DRM_Decompressor::ReadPlainValue(unsigned byteCount)
-{
-    if (IsCoderInInitialState()) {
-        // Raw bytes leave the coder untouched, so the whole value is one field.
-        const unsigned bitCount = 8 * byteCount;
-        const std::uint32_t value = PeekRawBits(bitCount);
-        SkipBits(bitCount);
-        return value;
-    }
-    return ReadCodedBytes(byteCount);
-}
 
-std::uint32_t U3DRM_Decompressor::ReadCodedBytes(unsigned byteCount)
-{
-    // A Context8 symbol may bring the coder back to its initial state, after which the next
-    // bytes are raw again. The coder state stays in registers across the bytes.
-    CoderState coder = m_coder;
-    std::uint32_t value = 0;
-    for (unsigned i = 0; i < byteCount; ++i) {
-        std::uint32_t byte = 0;
-        if (coder.IsInitial()) {
-            byte = LowBits(WindowAt(coder.position), 8);
-            coder.position += 8;
-        } else {
-            byte = Reverse8(DecodeByteSymbol(coder));
-        }
-        value |= byte << (8 * i);
-    }
-    m_coder = coder;
-    return value;
-}
 
 void U3DRM_Decompressor::Read(std::uint8_t& value)
 {
-    value = std::uint8_t(ReadPlainValue(1));
+    value = std::uint8_t(Steps::ReadPlainValue(*this, 1));
 }
 
 void U3DRM_Decompressor::Read(std::uint16_t& value)
 {
-    value = std::uint16_t(ReadPlainValue(2));
+    value = std::uint16_t(Steps::ReadPlainValue(*this, 2));
 }
 
 void U3DRM_Decompressor::Read(std::int32_t& value)
 {
-    value = std::int32_t(ReadPlainValue(4));
+    value = std::int32_t(Steps::ReadPlainValue(*this, 4));
 }
 
 void U3DRM_Decompressor::Read(std::uint32_t& value)
 {
-    value = ReadPlainValue(4);
+    value = Steps::ReadPlainValue(*this, 4);
 }
 
 void U3DRM_Decompressor::Read(float& value)
 {
-    const std::uint32_t bits = ReadPlainValue(4);
+    const std::uint32_t bits = Steps::ReadPlainValue(*this, 4);
     std::memcpy(&value, &bits, sizeof value);
 }
 
 void U3DRM_Decompressor::Read(std::uint64_t& value)
 {
-    const std::uint64_t low = ReadPlainValue(4);
-    const std::uint64_t high = ReadPlainValue(4);
+    const std::uint64_t low = Steps::ReadPlainValue(*this, 4);
+    const std::uint64_t high = Steps::ReadPlainValue(*this, 4);
     value = (high << 32) | low;
 }
 
@@ -250,211 +478,52 @@ void U3DRM_Decompressor::ReadString(Base_String& value, std::uint16_t length)
     }
     value.reserve(value.size() + length);
     for (std::uint16_t i = 0; i < length; ++i) {
-        value.push_back(char(ReadPlainByte()));
+        value.push_back(char(Steps::ReadPlainByte(*this)));
     }
     if (BitPosition() > m_dataBitCount) {
         RaiseStringPastTheData();
     }
 }
 
-void U3DRM_Decompressor::RaiseStringPastTheData()
-{
-    // The string's length does not fit in the block: the block is damaged.
-    throw BaseError_UnexpectedFormat(Base_UTF16String("U3D"));
-}
-
 void U3DRM_Decompressor::ReadContext8Symbol(std::uint32_t& value)
 {
-    value = ReadPlainByte();
+    value = Steps::ReadPlainByte(*this);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Compressed values
 
-inline std::uint32_t U3DRM_Decompressor::ReadCompressedValue(std::uint32_t context, unsigned byteCount)
-{
-    if (context > DynamicContextLast) {
-        if (context <= StaticContextLast) {
-            // Static: never the escape. The empty context 1024 yields 0 without consuming bits.
-            return context == StaticContextBase ? 0 : DecodeStaticSymbol(m_coder, context - StaticContextBase) - 1;
-        }
-        return ReadPlainValue(byteCount);
-    }
-    if (context == ContextZero) {
-        return ReadPlainValue(byteCount);
-    }
-    const std::uint32_t symbol = DecodeSymbol(context);
-    if (symbol != EscapeSymbol) {
-        return symbol - 1;
-    }
-    const std::uint32_t value = ReadPlainValue(byteCount);
-    UpdateHistogram(value + 1, context);
-    return value;
-}
 
 void U3DRM_Decompressor::ReadCompressed(std::uint32_t& value, std::uint32_t context)
 {
-    value = ReadCompressedValue(context, 4);
+    value = Steps::ReadCompressedValue(*this, context, 4);
 }
 
 void U3DRM_Decompressor::ReadCompressed(std::uint16_t& value, std::uint32_t context)
 {
-    value = std::uint16_t(ReadCompressedValue(context, 2));
+    value = std::uint16_t(Steps::ReadCompressedValue(*this, context, 2));
 }
 
 void U3DRM_Decompressor::ReadCompressed(std::uint8_t& value, std::uint32_t context)
 {
-    value = std::uint8_t(ReadCompressedValue(context, 1));
+    value = std::uint8_t(Steps::ReadCompressedValue(*this, context, 1));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Arithmetic decoder
 
-inline std::uint32_t U3DRM_Decompressor::PeekCode(const CoderState& coder) const noexcept
-{
-    // Bit 15 is the bit at the position; bits 14 to 0 follow after the pending underflow bits,
-    // the first of them the most significant. Nearly always all of them lie in one window.
-    const std::uint64_t window = CodeWindowAt(coder.position);
-    const std::uint32_t first = std::uint32_t(window >> 48) & 0x8000u;
-    const std::uint64_t rest = coder.underflow <= 41 ? window << (1 + coder.underflow)
-                                                      : CodeWindowAt(coder.position + 1 + coder.underflow);
-    return first | std::uint32_t(rest >> 49);
-}
 
 void U3DRM_Decompressor::ReadSymbol(std::uint32_t& symbol, std::uint32_t context)
 {
-    symbol = DecodeSymbol(context);
+    symbol = Steps::DecodeSymbol(*this, context);
 }
 
-inline std::uint32_t U3DRM_Decompressor::DecodeSymbol(std::uint32_t context)
-{
-    if (context > DynamicContextLast) {
-        if (context == StaticContextBase || context > StaticContextLast) {
-            // The empty context 1024 and the plain contexts past the last static one carry no
-            // coded symbol.
-            return context == StaticContextBase ? 1 : 0;
-        }
-        return DecodeStaticSymbol(m_coder, context - StaticContextBase);
-    }
-    if (context == ContextZero) {
-        return DecodeStaticSymbol(m_coder, 256);
-    }
-    return DecodeDynamicSymbol(context);
-}
 
-inline std::uint32_t U3DRM_Decompressor::DecodeStaticSymbol(CoderState& coder, std::uint32_t total)
-{
-    // Every symbol has a count of 1: the symbol below the code is its cumulative count.
-    const Reciprocal& reciprocal = ReciprocalOf(total);
-    const std::uint32_t low = coder.low;
-    const std::uint32_t range = coder.high + 1 - low;
-    // (code + 1 - low) * total - 1 with the part that does not depend on the code formed while
-    // the code is peeked; the arithmetic wraps alike and the true value is below 2^30.
-    const std::uint32_t offset = (1 - low) * total - 1;
-    const std::uint32_t code = PeekCode(coder);
-    coder.code = code;
-    // (x * range) / total for x = codeCum and codeCum + 1, with range * multiplier formed while
-    // the division below runs.
-    const std::uint64_t rangeTimesMultiplier = std::uint64_t(range) * reciprocal.multiplier;
-    const std::uint32_t codeCum = (code * total + offset) / range;
-    const std::uint64_t scaledLow = codeCum * rangeTimesMultiplier;
-    const std::uint32_t newLow = low + std::uint32_t(scaledLow >> reciprocal.shift);
-    const std::uint32_t newHigh = low - 1 + std::uint32_t((scaledLow + rangeTimesMultiplier) >> reciprocal.shift);
-    Renormalise(coder, newLow, newHigh);
-    return codeCum + 1;
-}
 
-inline std::uint32_t U3DRM_Decompressor::DecodeByteSymbol(CoderState& coder)
-{
-    // A static symbol of Context8: with a total of 256 the two scalings by the total are shifts.
-    const std::uint32_t low = coder.low;
-    const std::uint32_t range = coder.high + 1 - low;
-    const std::uint32_t code = PeekCode(coder);
-    coder.code = code;
-    const std::uint32_t codeCum = (((code + 1 - low) << 8) - 1) / range;
-    const std::uint32_t scaledLow = codeCum * range;
-    const std::uint32_t newLow = low + (scaledLow >> 8);
-    const std::uint32_t newHigh = low - 1 + ((scaledLow + range) >> 8);
-    Renormalise(coder, newLow, newHigh);
-    return codeCum;
-}
 
-std::uint32_t U3DRM_Decompressor::DecodeDynamicSymbol(std::uint32_t context)
-{
-    const Histogram* histogram = FindHistogram(context);
-    if (histogram == nullptr) {
-        // A context without a model holds the escape alone: its interval is the whole
-        // interval, so it costs no bits.
-        UpdateHistogram(EscapeSymbol, context);
-        return EscapeSymbol;
-    }
-    const std::uint32_t total = histogram->m_total;
-    const std::uint32_t low = m_coder.low;
-    const std::uint32_t range = m_coder.high + 1 - low;
-    const std::uint32_t code = PeekCode(m_coder);
-    m_coder.code = code;
-    const std::uint32_t codeCum = ((code + 1 - low) * total - 1) / range;
-    std::uint32_t symCum = 0;
-    const std::uint32_t symbol = histogram->Find(codeCum, symCum);
-    const std::uint32_t symFreq = histogram->m_counts[symbol];
-    const std::uint32_t newHigh = low - 1 + Divide((symCum + symFreq) * range, total);
-    const std::uint32_t newLow = low + Divide(symCum * range, total);
-    UpdateHistogram(symbol, context);
-    Renormalise(m_coder, newLow, newHigh);
-    return symbol;
-}
 
-inline const U3DRM_Decompressor::Reciprocal& U3DRM_Decompressor::ReciprocalOf(std::uint32_t divisor) noexcept
-{
-    // Dividends stay below 2^30 (a count below 16383 times a range of at most 65536), so a
-    // multiplier m = floor(2^(30 + l) / d) + 1 with l = ceil(log2 d), below 2^31, gives the exact
-    // quotient (x * m) >> (30 + l) without overflowing 64 bits.
-    Reciprocal& reciprocal = m_reciprocals[divisor % m_reciprocals.size()];
-    if (reciprocal.divisor != divisor) {
-        const unsigned l = divisor <= 1 ? 0u : 32u - unsigned(__builtin_clz(divisor - 1));
-        reciprocal.divisor = divisor;
-        reciprocal.shift = 30 + l;
-        reciprocal.multiplier = ((std::uint64_t(1) << reciprocal.shift) / divisor) + 1;
-    }
-    return reciprocal;
-}
 
-inline std::uint32_t U3DRM_Decompressor::Divide(std::uint32_t dividend, std::uint32_t divisor) noexcept
-{
-    const Reciprocal& reciprocal = ReciprocalOf(divisor);
-    return std::uint32_t((std::uint64_t(dividend) * reciprocal.multiplier) >> reciprocal.shift);
-}
 
-inline void U3DRM_Decompressor::Renormalise(CoderState& coder, std::uint32_t newLow, std::uint32_t newHigh) noexcept
-{
-    newLow &= 0xFFFF;
-    newHigh &= 0xFFFF;
-
-    // Shift out the settled leading bits, which the two bounds share, all at once; the pending
-    // underflow bits are consumed with them.
-    const unsigned settled = EqualLeadingBits(newLow, newHigh);
-    // Bits that are 1 in low and 0 in high, taken after the settled bits: the straddling test
-    // below is formed from the bounds before their shift, so it does not wait for it.
-    const std::uint32_t straddling = std::uint32_t(std::uint64_t(newLow & ~newHigh) << (settled + 17)); // bit 14 at bit 31
-    newLow = (newLow << settled) & 0xFFFF;
-    newHigh = ((newHigh << settled) | ((1u << settled) - 1u)) & 0xFFFF;
-    // Without a branch: whether a symbol settles bits follows the data and is hard to predict.
-    const std::uint64_t consumed = coder.underflow & (std::uint64_t(0) - std::uint64_t(settled != 0));
-    const std::uint64_t advance = settled + consumed;
-    coder.underflow -= consumed;
-
-    // While the interval straddles the middle (low 01..., high 10...), drop the second bit of
-    // both bounds and count a pending bit. The steps taken are the leading run of bits, from
-    // bit 14 down, that are 1 in low and 0 in high.
-    const unsigned underflow = unsigned(__builtin_clz(~straddling));
-    newLow = (newLow << underflow) & 0x7FFF;
-    newHigh = ((newHigh << underflow) & 0x7FFF) | ((1u << underflow) - 1u) | 0x8000;
-    coder.underflow += underflow;
-
-    coder.position += advance;
-    coder.low = newLow;
-    coder.high = newHigh;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Dynamic contexts
@@ -468,39 +537,8 @@ const U3DRM_Decompressor::Histogram* U3DRM_Decompressor::FindHistogram(std::uint
     return slot == 0 ? nullptr : &m_histograms[slot - 1];
 }
 
-U3DRM_Decompressor::Histogram* U3DRM_Decompressor::FindMutableHistogram(std::uint32_t context) noexcept
-{
-    return const_cast<Histogram*>(static_cast<const U3DRM_Decompressor*>(this)->FindHistogram(context));
-}
 
-U3DRM_Decompressor::Histogram& U3DRM_Decompressor::ProvideHistogram(std::uint32_t context)
-{
-    if (Histogram* histogram = FindMutableHistogram(context)) {
-        return *histogram;
-    }
-    m_histograms.emplace_back();
-    m_contextSlots[context] = std::uint16_t(m_histograms.size());
-    return m_histograms.back();
-}
 
-void U3DRM_Decompressor::UpdateHistogram(std::uint32_t symbol, std::uint32_t context)
-{
-    if (!IsDynamic(context) || symbol > MaxRecordedSymbol) {
-        return;
-    }
-    Histogram* histogram = FindMutableHistogram(context);
-    if (histogram == nullptr) {
-        // A new context holds the escape alone, with a count of 1.
-        histogram = &ProvideHistogram(context);
-        histogram->Start(symbol + HistogramGrowth);
-    } else if (histogram->m_length <= symbol) {
-        histogram->Grow(symbol + HistogramGrowth);
-    }
-    if (histogram->m_total >= HistogramLimit) {
-        histogram->Halve();
-    }
-    histogram->Add(symbol);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Histogram
@@ -592,7 +630,7 @@ void U3DRM_Decompressor::Histogram::Rebuild() noexcept
         }
     }
     m_total = total;
-    m_topStep = capacity == 0 ? 0 : 1u << (31 - unsigned(__builtin_clz(capacity)));
+    m_topStep = capacity == 0 ? 0 : 1u << (31 - unsigned(Base_Bits::CountLeadingZeros32(capacity)));
 }
 
 inline std::uint32_t U3DRM_Decompressor::Histogram::Find(std::uint32_t cumulative,

@@ -1,21 +1,14 @@
 #ifndef QUELTU3D_U3DRM_DECOMPRESSOR_HXX
 #define QUELTU3D_U3DRM_DECOMPRESSOR_HXX
 
+#include <U3D_Export.hxx>
+
 #include <Base_Allocator.hxx>
 #include <Base_ByteView.hxx>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-
-// The decoder's internal steps are called directly and inlined within the library.
-#if defined(__GNUC__)
-#define QUELTU3D_DECOMPRESSOR_LOCAL __attribute__((visibility("hidden")))
-#define QUELTU3D_DECOMPRESSOR_HOT __attribute__((visibility("hidden"), always_inline))
-#else
-#define QUELTU3D_DECOMPRESSOR_LOCAL
-#define QUELTU3D_DECOMPRESSOR_HOT
-#endif
 
 namespace quelt {
 namespace internal {
@@ -27,7 +20,7 @@ namespace internal {
 // values within the range of each context, and the coder state can never become degenerate. Only a
 // string that runs past the end of the data is refused, as the sign of a damaged block.
 // The bit position is 64 bits wide, so blocks of any size decode, compressed values included.
-class U3DRM_Decompressor
+class QUELTU3D_EXPORT U3DRM_Decompressor
 {
 public:
     // Context numbers.
@@ -74,12 +67,12 @@ public:
     private:
         friend class U3DRM_Decompressor;
 
-        QUELTU3D_DECOMPRESSOR_LOCAL void Start(std::uint32_t length);
-        QUELTU3D_DECOMPRESSOR_LOCAL void Grow(std::uint32_t length);
-        QUELTU3D_DECOMPRESSOR_LOCAL void Add(std::uint32_t symbol) noexcept;
-        QUELTU3D_DECOMPRESSOR_LOCAL void Halve() noexcept;
-        QUELTU3D_DECOMPRESSOR_LOCAL void Rebuild() noexcept;
-        QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t Find(std::uint32_t cumulative, std::uint32_t& symbolCumulative) const noexcept;
+        void Start(std::uint32_t length);
+        void Grow(std::uint32_t length);
+        void Add(std::uint32_t symbol) noexcept;
+        void Halve() noexcept;
+        void Rebuild() noexcept;
+        std::uint32_t Find(std::uint32_t cumulative, std::uint32_t& symbolCumulative) const noexcept;
 
         // m_counts has an entry for each symbol up to the capacity (at least Length()); those from
         // Length() up are 0.
@@ -158,34 +151,8 @@ private:
         bool IsInitial() const noexcept { return high == 0xFFFF && low == 0 && underflow == 0; }
     };
 
-    QUELTU3D_DECOMPRESSOR_LOCAL static bool IsDynamic(std::uint32_t context) noexcept
-    {
-        return context >= DynamicContextFirst && context <= DynamicContextLast;
-    }
-
-    QUELTU3D_DECOMPRESSOR_HOT std::uint32_t ReadPlainByte();
-    [[noreturn]] QUELTU3D_DECOMPRESSOR_LOCAL static void RaiseStringPastTheData();
-    QUELTU3D_DECOMPRESSOR_HOT std::uint64_t WindowAt(std::uint64_t position) const noexcept;
-    QUELTU3D_DECOMPRESSOR_LOCAL std::uint64_t SlowWindowAt(std::uint64_t position) const noexcept;
-    QUELTU3D_DECOMPRESSOR_HOT std::uint64_t CodeWindowAt(std::uint64_t position) const noexcept;
-    QUELTU3D_DECOMPRESSOR_LOCAL std::uint64_t SlowCodeWindowAt(std::uint64_t position) const noexcept;
-    QUELTU3D_DECOMPRESSOR_HOT std::uint32_t PeekRawBits(unsigned count) const noexcept;
-    QUELTU3D_DECOMPRESSOR_HOT void SkipBits(std::uint64_t count) noexcept;
-    QUELTU3D_DECOMPRESSOR_HOT std::uint32_t PeekCode(const CoderState& coder) const noexcept;
-    QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t DecodeSymbol(std::uint32_t context);
-    QUELTU3D_DECOMPRESSOR_HOT std::uint32_t DecodeStaticSymbol(CoderState& coder, std::uint32_t total);
-    QUELTU3D_DECOMPRESSOR_HOT std::uint32_t DecodeByteSymbol(CoderState& coder);
-    QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t DecodeDynamicSymbol(std::uint32_t context);
-    QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t Divide(std::uint32_t dividend, std::uint32_t divisor) noexcept;
-    struct Reciprocal;
-    QUELTU3D_DECOMPRESSOR_HOT const Reciprocal& ReciprocalOf(std::uint32_t divisor) noexcept;
-    QUELTU3D_DECOMPRESSOR_HOT void Renormalise(CoderState& coder, std::uint32_t newLow, std::uint32_t newHigh) noexcept;
-    QUELTU3D_DECOMPRESSOR_LOCAL void UpdateHistogram(std::uint32_t symbol, std::uint32_t context);
-    QUELTU3D_DECOMPRESSOR_LOCAL Histogram& ProvideHistogram(std::uint32_t context);
-    QUELTU3D_DECOMPRESSOR_LOCAL Histogram* FindMutableHistogram(std::uint32_t context) noexcept;
-    QUELTU3D_DECOMPRESSOR_HOT std::uint32_t ReadCompressedValue(std::uint32_t context, unsigned byteCount);
-    QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t ReadPlainValue(unsigned byteCount);
-    QUELTU3D_DECOMPRESSOR_LOCAL std::uint32_t ReadCodedBytes(unsigned byteCount);
+    // The decoder's steps, defined where they are used.
+    struct Steps;
 
     // The block's bytes, completed with zero bytes to whole 32-bit words and followed by
     // WindowPadding zero bytes, each byte with its bits reversed. Bit k of the data is bit

@@ -1,9 +1,11 @@
 #ifndef QUELTU3D_U3DRM_DRIVERCONTEXT_HXX
 #define QUELTU3D_U3DRM_DRIVERCONTEXT_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DBase_Model.hxx>
 #include <U3DRM_Decompressor.hxx>
-#include <U3DRM_NameHash.hxx>
+#include <U3DBase_NameHash.hxx>
 #include <U3DSchema_BaseEntity.hxx>
 #include <U3DSchema_CLODBaseMeshContinuation.hxx>
 #include <U3DSchema_CLODMeshDeclaration.hxx>
@@ -30,14 +32,14 @@ namespace internal {
 // Block name to the one entity registered under it; the first registration keeps the name.
 // Names are compared byte for byte.
 template <typename T>
-using U3DRM_NameMap = std::unordered_map<Base_String, boost::intrusive_ptr<T>, U3DRM_NameHash,
+using U3DRM_NameMap = std::unordered_map<Base_String, boost::intrusive_ptr<T>, U3DBase_NameHash,
                                          std::equal_to<Base_String>,
                                          Base_Allocator<std::pair<const Base_String, boost::intrusive_ptr<T>>>>;
 
 using U3DRM_EntityList = Base_Vector<boost::intrusive_ptr<U3DSchema_BaseEntity>>;
 
 // The state that all drivers of one parse share. A copy shares the model and every entity.
-class U3DRM_DriverContext
+class QUELTU3D_EXPORT U3DRM_DriverContext
 {
 public:
     U3DRM_DriverContext(std::shared_ptr<U3DBase_Model> theModel, const U3DRM_Decompressor& theDecompressor);
@@ -55,7 +57,7 @@ public:
     U3DRM_NameMap<U3DSchema_LitTextureShader> litTextureShaders;
     U3DRM_NameMap<U3DSchema_MaterialResource> materials;
     // A model node's name to the entities that followed it in the modifier chains it led.
-    std::unordered_map<Base_String, U3DRM_EntityList, U3DRM_NameHash, std::equal_to<Base_String>,
+    std::unordered_map<Base_String, U3DRM_EntityList, U3DBase_NameHash, std::equal_to<Base_String>,
                        Base_Allocator<std::pair<const Base_String, U3DRM_EntityList>>>
         modifierChains;
     Base_ProgressStatus progressStatus;

@@ -1,13 +1,15 @@
 #ifndef QUELTU3D_U3DRM_LINESETDECLARATIONDRIVER_HXX
 #define QUELTU3D_U3DRM_LINESETDECLARATIONDRIVER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DRM_BaseDriver.hxx>
 
 namespace quelt {
 namespace internal {
 
 // Driver of line set declaration blocks, accepted and dropped.
-class U3DRM_LineSetDeclarationDriver : public U3DRM_BaseDriver
+class QUELTU3D_EXPORT U3DRM_LineSetDeclarationDriver : public U3DRM_BaseDriver
 {
 public:
     void Paste(Base_ByteView& data, boost::intrusive_ptr<U3DSchema_BaseEntity>& entity,

@@ -1,5 +1,6 @@
 #include <U3DRM_ModifierChainDriver.hxx>
 
+#include <U3DRM_BlockCursor.hxx>
 #include <U3DRM_DriverContext.hxx>
 #include <U3DRM_ParserHelper.hxx>
 #include <U3DSchema_ModelNode.hxx>
@@ -12,34 +13,6 @@ namespace {
 
 constexpr std::uint32_t BoundingSphereBit = 0x1u;
 constexpr std::uint32_t BoundingBoxBit = 0x2u;
-constexpr std::uint64_t BlockHeaderBytes = U3DRM_ParserHelper::BlockHeaderSize;
-
-// Walks the chain's data range by byte position; every piece is checked to lie in the range
-// before it is read, so that nothing outside the range is ever touched.
-class ChainCursor
-{
-public:
-    explicit ChainCursor(const Base_ByteView& data) : myData(data), mySize(data.Size()) {}
-
-    std::uint64_t Position() const noexcept { return myPosition; }
-    void Advance(std::uint64_t bytes) noexcept { myPosition += bytes; }
-    void AlignTo4() noexcept { myPosition = (myPosition + 3u) & ~std::uint64_t(3u); }
-
-    bool Holds(std::uint64_t bytes) const noexcept { return myPosition <= mySize && bytes <= mySize - myPosition; }
-
-    // The next bytes of the range; only valid after Holds(bytes).
-    Base_ByteView Take(std::uint64_t bytes) noexcept
-    {
-        Base_ByteView piece{myData.begin + myPosition, myData.begin + myPosition + bytes};
-        myPosition += bytes;
-        return piece;
-    }
-
-private:
-    Base_ByteView myData;
-    std::uint64_t mySize;
-    std::uint64_t myPosition = 0;
-};
 
 // Counts the chains being decoded one inside the other while one of them is.
 class NestingGuard
@@ -54,7 +27,7 @@ private:
     std::uint32_t& myDepth;
 };
 
-void ReadChainHeader(U3DSchema_ModifierChain& chain, ChainCursor& cursor, U3DRM_Decompressor& reader)
+void ReadChainHeader(U3DSchema_ModifierChain& chain, U3DRM_BlockCursor& cursor, U3DRM_Decompressor& reader)
 {
     std::uint16_t nameLength = 0;
     reader.Read(nameLength);
@@ -80,7 +53,7 @@ void U3DRM_ModifierChainDriver::Paste(Base_ByteView& data, boost::intrusive_ptr<
 {
     U3DSchema_ModifierChain& chain = static_cast<U3DSchema_ModifierChain&>(*entity);
     U3DRM_Decompressor& reader = context.decompressor;
-    ChainCursor cursor(data);
+    U3DRM_BlockCursor cursor(data);
 
     reader.SetData(data);
     ReadChainHeader(chain, cursor, reader);
@@ -98,27 +71,14 @@ void U3DRM_ModifierChainDriver::Paste(Base_ByteView& data, boost::intrusive_ptr<
     // than the blocks the data holds stops at the end of the data.
     boost::intrusive_ptr<U3DSchema_ModelNode> leader;
     for (std::uint32_t i = 0; i < chain.modifierCount; ++i) {
-        if (!cursor.Holds(BlockHeaderBytes)) {
+        U3DRM_Block block;
+        if (!cursor.TakeBlock(reader, block)) {
             return;
         }
-        std::uint32_t type = 0;
-        std::uint32_t dataSize = 0;
-        std::uint32_t metaDataSize = 0;
-        U3DRM_ParserHelper::ReadBlockInfo(cursor.Take(BlockHeaderBytes), reader, type, dataSize, metaDataSize);
-        const std::uint64_t paddedData = U3DRM_ParserHelper::PaddedSize(dataSize);
-        const std::uint64_t paddedMetaData = U3DRM_ParserHelper::PaddedSize(metaDataSize);
-        if (!cursor.Holds(paddedData)) {
-            return;
-        }
-        Base_ByteView nestedData = cursor.Take(paddedData);
-        if (!cursor.Holds(paddedMetaData)) {
-            return;
-        }
-        cursor.Advance(paddedMetaData);
 
         // A nested block of a type without a driver is skipped and leaves no entity.
         boost::intrusive_ptr<U3DSchema_BaseEntity> nested;
-        U3DRM_ParserHelper::ParseEntity(type, nestedData, context, nested);
+        U3DRM_ParserHelper::ParseEntity(block.type, block.data, context, nested);
         if (i == 0) {
             // Only a chain that opens with a model node has modifiers worth reading.
             leader = dynamic_cast<U3DSchema_ModelNode*>(nested.get());

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DRM_MODIFIERCHAINDRIVER_HXX
 #define QUELTU3D_U3DRM_MODIFIERCHAINDRIVER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DRM_BaseDriver.hxx>
 #include <U3DRM_Decompressor.hxx>
 
@@ -14,7 +16,7 @@ namespace internal {
 // Driver of the modifier chain block: its header and the blocks nested in it. Nested blocks
 // are decoded by the drivers of their own types; when the chain opens with a model node, the
 // entities of its further blocks are recorded under that node's name.
-class U3DRM_ModifierChainDriver : public U3DRM_BaseDriver
+class QUELTU3D_EXPORT U3DRM_ModifierChainDriver : public U3DRM_BaseDriver
 {
 public:
     // Chains nested deeper than this inside one another decode no nested block.

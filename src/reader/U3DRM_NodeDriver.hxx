@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DRM_NODEDRIVER_HXX
 #define QUELTU3D_U3DRM_NODEDRIVER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 
 #include <Base_ByteView.hxx>
@@ -15,7 +17,7 @@ namespace internal {
 class U3DRM_DriverContext;
 
 // The node part that group and model node blocks share: name, parent count, parent entries.
-class U3DRM_NodeDriver
+class QUELTU3D_EXPORT U3DRM_NodeDriver
 {
 public:
     // Each parent entry takes at least a 2-byte name length and a 64-byte transform.

@@ -26,7 +26,7 @@ constexpr std::uint32_t NoCompressionProfile = 0x4;
 } // namespace
 
 U3DRM_Parser::U3DRM_Parser(const Base_ByteView& bytes, std::shared_ptr<U3DBase_Model> theModel)
-    : cursor(bytes.begin), end(bytes.end), model(std::move(theModel))
+    : blocks(bytes), model(std::move(theModel))
 {
 }
 
@@ -68,42 +68,20 @@ bool U3DRM_Parser::Parse()
     return true;
 }
 
-std::uint64_t U3DRM_Parser::RemainingBytes() const noexcept
-{
-    return static_cast<std::uint64_t>(end - cursor);
-}
-
-Base_ByteView U3DRM_Parser::TakeBytes(std::uint64_t count) noexcept
-{
-    Base_ByteView piece{cursor, cursor + count};
-    cursor += count;
-    return piece;
-}
-
 std::uint32_t U3DRM_Parser::SkipFileHeader(U3DRM_Decompressor& headerReader)
 {
-    if (RemainingBytes() < BlockHeaderBytes) {
-        RaiseNotU3D();
-    }
-    const Base_ByteView header = TakeBytes(BlockHeaderBytes);
     std::uint32_t size32 = 0;
-    if (!U3DRM_ParserHelper::CheckU3DType(header, headerReader, size32)) {
+    if (!blocks.Holds(BlockHeaderBytes) ||
+        !U3DRM_ParserHelper::CheckU3DType(blocks.Peek(BlockHeaderBytes), headerReader, size32)) {
         RaiseNotU3D();
     }
     // Of the header's own content only the profile matters: it tells whether the values of the
     // other blocks are arithmetic-coded. Its sizes tell where the next block begins.
-    std::uint32_t type = 0;
-    std::uint32_t dataSize = 0;
-    std::uint32_t metaDataSize = 0;
-    U3DRM_ParserHelper::ReadBlockInfo(header, headerReader, type, dataSize, metaDataSize);
-    const std::uint64_t paddedData = U3DRM_ParserHelper::PaddedSize(dataSize);
-    const std::uint64_t size = paddedData + U3DRM_ParserHelper::PaddedSize(metaDataSize);
-    if (size > RemainingBytes()) {
+    U3DRM_Block header;
+    if (!blocks.TakeBlock(headerReader, header)) {
         RaiseNotU3D();
     }
-    const std::uint32_t profile = ReadProfile(Base_ByteView{cursor, cursor + paddedData}, headerReader);
-    cursor += size;
-    return profile;
+    return ReadProfile(header.data, headerReader);
 }
 
 std::uint32_t U3DRM_Parser::ReadProfile(const Base_ByteView& headerData, U3DRM_Decompressor& headerReader)
@@ -122,27 +100,16 @@ std::uint32_t U3DRM_Parser::ReadProfile(const Base_ByteView& headerData, U3DRM_D
 bool U3DRM_Parser::CollectBlocks(U3DRM_Decompressor& headerReader,
                                  const std::shared_ptr<U3DRM_DriverContext>& context, BlockList& entries)
 {
-    while (cursor != end) {
-        if (RemainingBytes() < BlockHeaderBytes) {
+    while (!blocks.AtEnd()) {
+        U3DRM_Block block;
+        if (!blocks.TakeBlock(headerReader, block)) {
             RaiseNotU3D();
         }
-        std::uint32_t type = 0;
-        std::uint32_t dataSize = 0;
-        std::uint32_t metaDataSize = 0;
-        U3DRM_ParserHelper::ReadBlockInfo(TakeBytes(BlockHeaderBytes), headerReader, type, dataSize, metaDataSize);
-        const std::uint64_t paddedData = U3DRM_ParserHelper::PaddedSize(dataSize);
-        const std::uint64_t paddedMetaData = U3DRM_ParserHelper::PaddedSize(metaDataSize);
-        if (paddedData + paddedMetaData > RemainingBytes()) {
-            RaiseNotU3D();
-        }
-        const Base_ByteView data = TakeBytes(paddedData);
-
-        std::unique_ptr<U3DRM_BaseDriver> driver = U3DRM_ParserHelper::DriverFor(type);
+        std::unique_ptr<U3DRM_BaseDriver> driver = U3DRM_ParserHelper::DriverFor(block.type);
         if (!driver) {
             return false;
         }
-        entries.push_back(BlockEntry{std::move(driver), data, context});
-        cursor += paddedMetaData;
+        entries.push_back(BlockEntry{std::move(driver), block.data, context});
     }
     return true;
 }

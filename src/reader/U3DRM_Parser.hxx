@@ -1,8 +1,11 @@
 #ifndef QUELTU3D_U3DRM_PARSER_HXX
 #define QUELTU3D_U3DRM_PARSER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DBase_Model.hxx>
 #include <U3DRM_BaseDriver.hxx>
+#include <U3DRM_BlockCursor.hxx>
 #include <U3DRM_Decompressor.hxx>
 
 #include <Base_Allocator.hxx>
@@ -20,7 +23,7 @@ class U3DRM_DriverContext;
 // Decodes the bytes of one U3D file into a decoded model: checks the file header, collects
 // every further block with its driver, has the drivers decode the blocks in file order and
 // resolves the names between entities. The bytes are read in place and must outlive Parse.
-class U3DRM_Parser
+class QUELTU3D_EXPORT U3DRM_Parser
 {
 public:
     U3DRM_Parser(const Base_ByteView& bytes, std::shared_ptr<U3DBase_Model> theModel);
@@ -37,8 +40,7 @@ public:
     bool Parse();
 
     Base_ProgressStatus progressStatus;
-    const std::uint8_t* cursor;
-    const std::uint8_t* end;
+    U3DRM_BlockCursor blocks; // the file's bytes, up to the next block to collect
     std::shared_ptr<U3DBase_Model> model;
 
 private:
@@ -50,8 +52,6 @@ private:
     };
     using BlockList = Base_Vector<BlockEntry>;
 
-    std::uint64_t RemainingBytes() const noexcept;
-    Base_ByteView TakeBytes(std::uint64_t count) noexcept;
     // Checks the file header block and steps past it; returns its profile identifier.
     std::uint32_t SkipFileHeader(U3DRM_Decompressor& headerReader);
     static std::uint32_t ReadProfile(const Base_ByteView& headerData, U3DRM_Decompressor& headerReader);

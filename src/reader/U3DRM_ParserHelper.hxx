@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DRM_PARSERHELPER_HXX
 #define QUELTU3D_U3DRM_PARSERHELPER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DRM_BaseDriver.hxx>
 #include <U3DRM_Decompressor.hxx>
 #include <U3DSchema_BaseEntity.hxx>
@@ -19,7 +21,7 @@ namespace internal {
 class U3DRM_DriverContext;
 
 // Block framing, block types and group names.
-class U3DRM_ParserHelper
+class QUELTU3D_EXPORT U3DRM_ParserHelper
 {
 public:
     // n rounded up to a multiple of 4, in 32 bits (0xFFFFFFFD and above give 0).

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DRM_PLAINREADER_HXX
 #define QUELTU3D_U3DRM_PLAINREADER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DRM_Decompressor.hxx>
 
 #include <Base_Allocator.hxx>
@@ -15,7 +17,7 @@ namespace internal {
 // Plain (uncompressed) reads of one block's data that keep count of the bytes consumed, so
 // that a driver can bound every count it reads by what the rest of the data can hold.
 // Restarts the decompressor on the data when made.
-class U3DRM_PlainReader
+class QUELTU3D_EXPORT U3DRM_PlainReader
 {
 public:
     U3DRM_PlainReader(U3DRM_Decompressor& decompressor, const Base_ByteView& data)

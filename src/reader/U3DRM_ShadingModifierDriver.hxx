@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DRM_SHADINGMODIFIERDRIVER_HXX
 #define QUELTU3D_U3DRM_SHADINGMODIFIERDRIVER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DRM_BaseDriver.hxx>
 #include <U3DRM_PlainReader.hxx>
 #include <U3DSchema_ShadingModifier.hxx>
@@ -9,7 +11,7 @@ namespace quelt {
 namespace internal {
 
 // Driver of shading modifier blocks.
-class U3DRM_ShadingModifierDriver : public U3DRM_BaseDriver
+class QUELTU3D_EXPORT U3DRM_ShadingModifierDriver : public U3DRM_BaseDriver
 {
 public:
     void Paste(Base_ByteView& data, boost::intrusive_ptr<U3DSchema_BaseEntity>& entity,

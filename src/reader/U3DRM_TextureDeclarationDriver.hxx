@@ -1,13 +1,15 @@
 #ifndef QUELTU3D_U3DRM_TEXTUREDECLARATIONDRIVER_HXX
 #define QUELTU3D_U3DRM_TEXTUREDECLARATIONDRIVER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DRM_BaseDriver.hxx>
 
 namespace quelt {
 namespace internal {
 
 // Driver of texture declaration blocks, accepted and dropped.
-class U3DRM_TextureDeclarationDriver : public U3DRM_BaseDriver
+class QUELTU3D_EXPORT U3DRM_TextureDeclarationDriver : public U3DRM_BaseDriver
 {
 public:
     void Paste(Base_ByteView& data, boost::intrusive_ptr<U3DSchema_BaseEntity>& entity,

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DBASE_ENTITYVISITOR_HXX
 #define QUELTU3D_U3DBASE_ENTITYVISITOR_HXX
 
+#include <U3D_Export.hxx>
+
 #include <cstddef>
 
 namespace quelt {
@@ -16,7 +18,7 @@ class U3DSchema_ShadingModifier;
 // Visitor of entities. Each VisitEnter answers whether the entity's children are visited.
 // Five entity kinds have an operation of their own; every other kind comes through the
 // U3DSchema_BaseEntity overload.
-class U3DBase_EntityVisitor
+class QUELTU3D_EXPORT U3DBase_EntityVisitor
 {
 public:
     virtual bool VisitEnter(U3DSchema_CLODBaseMeshContinuation& entity) = 0;

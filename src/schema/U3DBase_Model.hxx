@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DBASE_MODEL_HXX
 #define QUELTU3D_U3DBASE_MODEL_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 
 #include <Base_Allocator.hxx>
@@ -13,7 +15,7 @@ namespace internal {
 
 // A decoded U3D file: the block entities in the order their drivers finished them.
 // Appending never moves the handles already held.
-class U3DBase_Model
+class QUELTU3D_EXPORT U3DBase_Model
 {
 public:
     using EntityHandle = boost::intrusive_ptr<U3DSchema_BaseEntity>;

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_BASECORNERINFO_HXX
 #define QUELTU3D_U3DSCHEMA_BASECORNERINFO_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 
 #include <cstdint>
@@ -9,7 +11,7 @@ namespace quelt {
 namespace internal {
 
 // One corner of a base mesh face: indices into the arrays of the mesh data.
-class U3DSchema_BaseCornerInfo : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_BaseCornerInfo : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_BaseCornerInfo() = default;

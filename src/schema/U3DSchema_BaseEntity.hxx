@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_BASEENTITY_HXX
 #define QUELTU3D_U3DSCHEMA_BASEENTITY_HXX
 
+#include <U3D_Export.hxx>
+
 #include <Base_Allocator.hxx>
 #include <Base_HandledObject.hxx>
 
@@ -15,7 +17,7 @@ class U3DBase_EntityVisitor;
 
 // Base of every decoded block and sub-record. Entities are counted (boost::intrusive_ptr),
 // cannot be copied, and live on the core's heap.
-class U3DSchema_BaseEntity : public Base_HandledObject
+class QUELTU3D_EXPORT U3DSchema_BaseEntity : public Base_HandledObject
 {
 public:
     ~U3DSchema_BaseEntity() override;

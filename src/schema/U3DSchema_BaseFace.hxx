@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_BASEFACE_HXX
 #define QUELTU3D_U3DSCHEMA_BASEFACE_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseCornerInfo.hxx>
 #include <U3DSchema_BaseEntity.hxx>
 
@@ -14,7 +16,7 @@ namespace quelt {
 namespace internal {
 
 // One face of a base mesh.
-class U3DSchema_BaseFace : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_BaseFace : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_BaseFace() = default;

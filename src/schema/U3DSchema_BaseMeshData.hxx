@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_BASEMESHDATA_HXX
 #define QUELTU3D_U3DSCHEMA_BASEMESHDATA_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 #include <U3DSchema_BaseFace.hxx>
 
@@ -14,7 +16,7 @@ namespace quelt {
 namespace internal {
 
 // The arrays and faces of a CLOD base mesh continuation, in file order.
-class U3DSchema_BaseMeshData : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_BaseMeshData : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_BaseMeshData() = default;

@@ -1,13 +1,15 @@
 #ifndef QUELTU3D_U3DSCHEMA_BONEROTATIONCONSTRAINTS_HXX
 #define QUELTU3D_U3DSCHEMA_BONEROTATIONCONSTRAINTS_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 
 namespace quelt {
 namespace internal {
 
 // Rotation limits of a bone. Declared for completeness of the block schema; never created by the reader.
-class U3DSchema_BoneRotationConstraints : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_BoneRotationConstraints : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_BoneRotationConstraints() = default;

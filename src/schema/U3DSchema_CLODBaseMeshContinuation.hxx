@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_CLODBASEMESHCONTINUATION_HXX
 #define QUELTU3D_U3DSCHEMA_CLODBASEMESHCONTINUATION_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 #include <U3DSchema_BaseMeshData.hxx>
 #include <U3DSchema_BaseMeshDescription.hxx>
@@ -15,7 +17,7 @@ namespace quelt {
 namespace internal {
 
 // A CLOD base mesh continuation block: the mesh at its base resolution.
-class U3DSchema_CLODBaseMeshContinuation : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_CLODBaseMeshContinuation : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_CLODBaseMeshContinuation() = default;

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_CLODMESHDECLARATION_HXX
 #define QUELTU3D_U3DSCHEMA_CLODMESHDECLARATION_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 #include <U3DSchema_CLODDescription.hxx>
 #include <U3DSchema_MaxMeshDescription.hxx>
@@ -17,7 +19,7 @@ namespace quelt {
 namespace internal {
 
 // A CLOD mesh declaration block.
-class U3DSchema_CLODMeshDeclaration : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_CLODMeshDeclaration : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_CLODMeshDeclaration() = default;

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_FOGPROPERTIES_HXX
 #define QUELTU3D_U3DSCHEMA_FOGPROPERTIES_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 
 #include <array>
@@ -10,7 +12,7 @@ namespace quelt {
 namespace internal {
 
 // Fog of a render pass. Declared for completeness of the block schema; never created by the reader.
-class U3DSchema_FogProperties : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_FogProperties : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_FogProperties() = default;

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_GROUPNODE_HXX
 #define QUELTU3D_U3DSCHEMA_GROUPNODE_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_Node.hxx>
 
 #include <boost/intrusive_ptr.hpp>
@@ -9,7 +11,7 @@ namespace quelt {
 namespace internal {
 
 // A group node block: a node that only groups its children.
-class U3DSchema_GroupNode : public U3DSchema_Node
+class QUELTU3D_EXPORT U3DSchema_GroupNode : public U3DSchema_Node
 {
 public:
     U3DSchema_GroupNode() = default;
@@ -19,7 +21,7 @@ public:
 };
 
 // A new empty group node held by the returned handle alone.
-boost::intrusive_ptr<U3DSchema_GroupNode> NewGroupNodeEntity();
+QUELTU3D_EXPORT boost::intrusive_ptr<U3DSchema_GroupNode> NewGroupNodeEntity();
 
 } // namespace internal
 } // namespace quelt

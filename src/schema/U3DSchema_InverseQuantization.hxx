@@ -1,13 +1,15 @@
 #ifndef QUELTU3D_U3DSCHEMA_INVERSEQUANTIZATION_HXX
 #define QUELTU3D_U3DSCHEMA_INVERSEQUANTIZATION_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 
 namespace quelt {
 namespace internal {
 
 // Inverse quantisation factors of a CLOD mesh resource.
-class U3DSchema_InverseQuantization : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_InverseQuantization : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_InverseQuantization() = default;

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_LIGHTNODE_HXX
 #define QUELTU3D_U3DSCHEMA_LIGHTNODE_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_LightResource.hxx>
 #include <U3DSchema_Node.hxx>
 
@@ -10,7 +12,7 @@ namespace quelt {
 namespace internal {
 
 // A light node block; accepted and never filled.
-class U3DSchema_LightNode : public U3DSchema_Node
+class QUELTU3D_EXPORT U3DSchema_LightNode : public U3DSchema_Node
 {
 public:
     U3DSchema_LightNode() = default;

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_LIGHTRESOURCE_HXX
 #define QUELTU3D_U3DSCHEMA_LIGHTRESOURCE_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 
 #include <Base_Allocator.hxx>
@@ -11,7 +13,7 @@ namespace quelt {
 namespace internal {
 
 // A light resource block (also made for view resource blocks); accepted and never filled.
-class U3DSchema_LightResource : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_LightResource : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_LightResource() = default;

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_LINESETCONTINUATION_HXX
 #define QUELTU3D_U3DSCHEMA_LINESETCONTINUATION_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 #include <U3DSchema_LineDescription.hxx>
 #include <U3DSchema_ResolutionRange.hxx>
@@ -15,7 +17,7 @@ namespace quelt {
 namespace internal {
 
 // A line set continuation block; accepted and never filled.
-class U3DSchema_LineSetContinuation : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_LineSetContinuation : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_LineSetContinuation() = default;

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_LINESETDECLARATION_HXX
 #define QUELTU3D_U3DSCHEMA_LINESETDECLARATION_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 #include <U3DSchema_LineSetDescription.hxx>
 #include <U3DSchema_SetResourceDescription.hxx>
@@ -16,7 +18,7 @@ namespace quelt {
 namespace internal {
 
 // A line set declaration block; accepted and never filled.
-class U3DSchema_LineSetDeclaration : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_LineSetDeclaration : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_LineSetDeclaration() = default;

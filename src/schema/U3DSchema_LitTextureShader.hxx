@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_LITTEXTURESHADER_HXX
 #define QUELTU3D_U3DSCHEMA_LITTEXTURESHADER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 #include <U3DSchema_EntityRef.hxx>
 #include <U3DSchema_MaterialResource.hxx>
@@ -16,7 +18,7 @@ namespace quelt {
 namespace internal {
 
 // A lit texture shader block.
-class U3DSchema_LitTextureShader : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_LitTextureShader : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_LitTextureShader() = default;

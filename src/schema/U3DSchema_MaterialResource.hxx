@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_MATERIALRESOURCE_HXX
 #define QUELTU3D_U3DSCHEMA_MATERIALRESOURCE_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 
 #include <Base_Allocator.hxx>
@@ -12,7 +14,7 @@ namespace quelt {
 namespace internal {
 
 // A material resource block.
-class U3DSchema_MaterialResource : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_MaterialResource : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_MaterialResource() = default;

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_MAXMESHDESCRIPTION_HXX
 #define QUELTU3D_U3DSCHEMA_MAXMESHDESCRIPTION_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 #include <U3DSchema_ShadingDescription.hxx>
 
@@ -14,7 +16,7 @@ namespace quelt {
 namespace internal {
 
 // The maximum mesh description of a CLOD mesh declaration.
-class U3DSchema_MaxMeshDescription : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_MaxMeshDescription : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_MaxMeshDescription() = default;

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_MODELNODE_HXX
 #define QUELTU3D_U3DSCHEMA_MODELNODE_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_ModelResource.hxx>
 #include <U3DSchema_Node.hxx>
 
@@ -12,7 +14,7 @@ namespace quelt {
 namespace internal {
 
 // A model node block: a node that places a mesh resource.
-class U3DSchema_ModelNode : public U3DSchema_Node
+class QUELTU3D_EXPORT U3DSchema_ModelNode : public U3DSchema_Node
 {
 public:
     U3DSchema_ModelNode() = default;

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_MODELRESOURCE_HXX
 #define QUELTU3D_U3DSCHEMA_MODELRESOURCE_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 #include <U3DSchema_CLODBaseMeshContinuation.hxx>
 #include <U3DSchema_CLODMeshDeclaration.hxx>
@@ -11,7 +13,7 @@ namespace quelt {
 namespace internal {
 
 // The model resource part of a model node block. Each reference holds a name until resolved.
-class U3DSchema_ModelResource : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_ModelResource : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_ModelResource() = default;

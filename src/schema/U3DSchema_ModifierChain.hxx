@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_MODIFIERCHAIN_HXX
 #define QUELTU3D_U3DSCHEMA_MODIFIERCHAIN_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 
 #include <Base_Allocator.hxx>
@@ -11,7 +13,7 @@ namespace quelt {
 namespace internal {
 
 // A modifier chain block header; the blocks nested in it become entities of their own.
-class U3DSchema_ModifierChain : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_ModifierChain : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_ModifierChain() = default;

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_NEWPOSITIONINFO_HXX
 #define QUELTU3D_U3DSCHEMA_NEWPOSITIONINFO_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 
 #include <array>
@@ -10,7 +12,7 @@ namespace quelt {
 namespace internal {
 
 // A position added at a resolution step. Declared for completeness of the block schema; never created by the reader.
-class U3DSchema_NewPositionInfo : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_NewPositionInfo : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_NewPositionInfo() = default;

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_NEWSPECULARCOLOR_HXX
 #define QUELTU3D_U3DSCHEMA_NEWSPECULARCOLOR_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 
 #include <array>
@@ -9,7 +11,7 @@ namespace quelt {
 namespace internal {
 
 // A specular colour added at a resolution step. Declared for completeness of the block schema; never created by the reader.
-class U3DSchema_NewSpecularColor : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_NewSpecularColor : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_NewSpecularColor() = default;

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_NODE_HXX
 #define QUELTU3D_U3DSCHEMA_NODE_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 #include <U3DSchema_EntityRef.hxx>
 
@@ -17,7 +19,7 @@ class U3DSchema_GroupNode;
 // Base of the four node entities: a name and the parent entries of the node block.
 // A parent entry with an empty name adds a transform but no reference, so the two lists
 // correspond by position only while no empty parent name comes first.
-class U3DSchema_Node : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_Node : public U3DSchema_BaseEntity
 {
 public:
     ~U3DSchema_Node() override;

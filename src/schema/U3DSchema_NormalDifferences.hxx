@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_NORMALDIFFERENCES_HXX
 #define QUELTU3D_U3DSCHEMA_NORMALDIFFERENCES_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 
 #include <Base_Allocator.hxx>
@@ -12,7 +14,7 @@ namespace quelt {
 namespace internal {
 
 // Normal differences of a resolution step. Declared for completeness of the block schema; never created by the reader.
-class U3DSchema_NormalDifferences : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_NormalDifferences : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_NormalDifferences() = default;

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_POINTDESCRIPTION_HXX
 #define QUELTU3D_U3DSCHEMA_POINTDESCRIPTION_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 
 #include <cstdint>
@@ -9,7 +11,7 @@ namespace quelt {
 namespace internal {
 
 // One resolution step of a point set. Declared for completeness of the block schema; never created by the reader.
-class U3DSchema_PointDescription : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_PointDescription : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_PointDescription() = default;

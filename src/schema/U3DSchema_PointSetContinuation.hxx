@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_POINTSETCONTINUATION_HXX
 #define QUELTU3D_U3DSCHEMA_POINTSETCONTINUATION_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 #include <U3DSchema_PointDescription.hxx>
 #include <U3DSchema_ResolutionRange.hxx>
@@ -15,7 +17,7 @@ namespace quelt {
 namespace internal {
 
 // A point set continuation block; accepted and never filled.
-class U3DSchema_PointSetContinuation : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_PointSetContinuation : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_PointSetContinuation() = default;

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_POINTSETDECLARATION_HXX
 #define QUELTU3D_U3DSCHEMA_POINTSETDECLARATION_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 #include <U3DSchema_PointSetDescription.hxx>
 #include <U3DSchema_PointSetResourceDescription.hxx>
@@ -16,7 +18,7 @@ namespace quelt {
 namespace internal {
 
 // A point set declaration block; accepted and never filled.
-class U3DSchema_PointSetDeclaration : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_PointSetDeclaration : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_PointSetDeclaration() = default;

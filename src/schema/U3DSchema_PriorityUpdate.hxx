@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_PRIORITYUPDATE_HXX
 #define QUELTU3D_U3DSCHEMA_PRIORITYUPDATE_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 
 #include <cstdint>
@@ -9,7 +11,7 @@ namespace quelt {
 namespace internal {
 
 // A priority update block; accepted and never filled.
-class U3DSchema_PriorityUpdate : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_PriorityUpdate : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_PriorityUpdate() = default;

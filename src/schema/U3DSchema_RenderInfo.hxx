@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_RENDERINFO_HXX
 #define QUELTU3D_U3DSCHEMA_RENDERINFO_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 #include <U3DSchema_FogProperties.hxx>
 
@@ -14,7 +16,7 @@ namespace quelt {
 namespace internal {
 
 // One render pass of a view resource. Declared for completeness of the block schema; never created by the reader.
-class U3DSchema_RenderInfo : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_RenderInfo : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_RenderInfo() = default;

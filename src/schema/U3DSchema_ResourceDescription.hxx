@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_RESOURCEDESCRIPTION_HXX
 #define QUELTU3D_U3DSCHEMA_RESOURCEDESCRIPTION_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 #include <U3DSchema_InverseQuantization.hxx>
 #include <U3DSchema_QualityFactors.hxx>
@@ -12,7 +14,7 @@ namespace quelt {
 namespace internal {
 
 // The resource description of a CLOD mesh declaration.
-class U3DSchema_ResourceDescription : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_ResourceDescription : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_ResourceDescription() = default;

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_SETRESOURCEDESCRIPTION_HXX
 #define QUELTU3D_U3DSCHEMA_SETRESOURCEDESCRIPTION_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 
 #include <cstdint>
@@ -9,7 +11,7 @@ namespace quelt {
 namespace internal {
 
 // Quality factors of a line set. Declared for completeness of the block schema; never created by the reader.
-class U3DSchema_SetResourceDescription : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_SetResourceDescription : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_SetResourceDescription() = default;

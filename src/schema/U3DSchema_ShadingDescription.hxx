@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_SHADINGDESCRIPTION_HXX
 #define QUELTU3D_U3DSCHEMA_SHADINGDESCRIPTION_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 
 #include <cstdint>
@@ -10,7 +12,7 @@ namespace quelt {
 namespace internal {
 
 // One shading description of a CLOD mesh declaration.
-class U3DSchema_ShadingDescription : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_ShadingDescription : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_ShadingDescription() = default;

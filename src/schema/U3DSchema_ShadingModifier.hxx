@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_SHADINGMODIFIER_HXX
 #define QUELTU3D_U3DSCHEMA_SHADINGMODIFIER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 #include <U3DSchema_EntityRef.hxx>
 #include <U3DSchema_LitTextureShader.hxx>
@@ -13,7 +15,7 @@ namespace quelt {
 namespace internal {
 
 // A shading modifier block: the shaders of the node that its chain leads.
-class U3DSchema_ShadingModifier : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_ShadingModifier : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_ShadingModifier() = default;

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_SKELETONDESCRIPTION_HXX
 #define QUELTU3D_U3DSCHEMA_SKELETONDESCRIPTION_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 #include <U3DSchema_BoneEndJoint.hxx>
 #include <U3DSchema_BoneRotationConstraints.hxx>
@@ -17,7 +19,7 @@ namespace quelt {
 namespace internal {
 
 // The skeleton record of a CLOD mesh declaration; created empty and never filled.
-class U3DSchema_SkeletonDescription : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_SkeletonDescription : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_SkeletonDescription() = default;

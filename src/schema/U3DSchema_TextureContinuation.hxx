@@ -1,13 +1,15 @@
 #ifndef QUELTU3D_U3DSCHEMA_TEXTURECONTINUATION_HXX
 #define QUELTU3D_U3DSCHEMA_TEXTURECONTINUATION_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 
 namespace quelt {
 namespace internal {
 
 // A texture continuation block; accepted and never filled. It carries no name.
-class U3DSchema_TextureContinuation : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_TextureContinuation : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_TextureContinuation() = default;

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_TEXTUREINFO_HXX
 #define QUELTU3D_U3DSCHEMA_TEXTUREINFO_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 #include <U3DSchema_EntityRef.hxx>
 #include <U3DSchema_TextureResource.hxx>
@@ -12,7 +14,7 @@ namespace quelt {
 namespace internal {
 
 // Texture information of a lit texture shader; created empty and never filled.
-class U3DSchema_TextureInfo : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_TextureInfo : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_TextureInfo() = default;

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_VIEWNODE_HXX
 #define QUELTU3D_U3DSCHEMA_VIEWNODE_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BackdropProperties.hxx>
 #include <U3DSchema_EntityRef.hxx>
 #include <U3DSchema_Node.hxx>
@@ -18,7 +20,7 @@ namespace quelt {
 namespace internal {
 
 // A view node block; accepted and never filled.
-class U3DSchema_ViewNode : public U3DSchema_Node
+class QUELTU3D_EXPORT U3DSchema_ViewNode : public U3DSchema_Node
 {
 public:
     U3DSchema_ViewNode() = default;

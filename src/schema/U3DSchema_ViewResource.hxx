@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DSCHEMA_VIEWRESOURCE_HXX
 #define QUELTU3D_U3DSCHEMA_VIEWRESOURCE_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DSchema_BaseEntity.hxx>
 #include <U3DSchema_RenderInfo.hxx>
 
@@ -14,7 +16,7 @@ namespace quelt {
 namespace internal {
 
 // A view resource with its render passes. Declared for completeness of the block schema; never created by the reader.
-class U3DSchema_ViewResource : public U3DSchema_BaseEntity
+class QUELTU3D_EXPORT U3DSchema_ViewResource : public U3DSchema_BaseEntity
 {
 public:
     U3DSchema_ViewResource() = default;

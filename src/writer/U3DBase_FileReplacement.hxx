@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DBASE_FILEREPLACEMENT_HXX
 #define QUELTU3D_U3DBASE_FILEREPLACEMENT_HXX
 
+#include <U3D_Export.hxx>
+
 #include <Base_UTF16String.hxx>
 
 #include <string>
@@ -17,7 +19,7 @@ namespace internal {
 // anything is created, as is one whose status cannot be read (a name too long, a directory that
 // cannot be searched). A symbolic link to a regular file is followed: the file it names is
 // replaced and the link stays.
-class U3DBase_FileReplacement
+class QUELTU3D_EXPORT U3DBase_FileReplacement
 {
 public:
     U3DBase_FileReplacement() = default;

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DBASE_WMODEL_HXX
 #define QUELTU3D_U3DBASE_WMODEL_HXX
 
+#include <U3D_Export.hxx>
+
 #include <Base_UTF16String.hxx>
 
 #include <memory>
@@ -20,7 +22,7 @@ namespace internal {
 //
 // A scene keeps the library's component registry running while it lives: construction starts it
 // once more and destruction stops it once. Always held through std::shared_ptr (see Create).
-class U3DBase_WModel
+class QUELTU3D_EXPORT U3DBase_WModel
 {
 public:
     // Builds a scene whose core services hold profile 0 and the given units value. The units value
@@ -52,15 +54,15 @@ private:
 };
 
 // Makes the object (a node) a member of the scene graph, through its marker interface.
-void BindToSceneGraph(IFXUnknown* object, IFXSceneGraph* sceneGraph);
+QUELTU3D_EXPORT void BindToSceneGraph(IFXUnknown* object, IFXSceneGraph* sceneGraph);
 
 // Adds an entry of that name to the scene graph's node palette and makes it hold the node (nothing
 // when the node is null). A failed add sets no entry.
-void RegisterNodeName(IFXSceneGraph* sceneGraph, IFXNode* node, const Base_UTF16String& name);
+QUELTU3D_EXPORT void RegisterNodeName(IFXSceneGraph* sceneGraph, IFXNode* node, const Base_UTF16String& name);
 
 // A new group node bound to the scene graph and entered in its node palette under the name, which
 // owns it: the caller gets no reference of its own. Null when the node cannot be created.
-IFXNode* CreateIFXGroupNode(IFXSceneGraph* sceneGraph, const Base_UTF16String& name);
+QUELTU3D_EXPORT IFXNode* CreateIFXGroupNode(IFXSceneGraph* sceneGraph, const Base_UTF16String& name);
 
 } // namespace internal
 } // namespace quelt

@@ -9,6 +9,7 @@
 
 #include <new>
 #include <string>
+#include <utility>
 
 namespace quelt {
 namespace internal {
@@ -29,8 +30,9 @@ struct AuthorMeshRelease
 
 IFXString ToIFXString(const Base_UTF16String& name)
 {
-    const std::wstring wide = name.ToWString();
-    return IFXString(wide.c_str(), wide.size());
+    // The characters of the name's wide form, made in one step: a name is converted for every
+    // node of an export.
+    return IFXString::FromUTF16(name.Data(), name.Length());
 }
 
 std::shared_ptr<IFXVector4> ToIFXColor(const ModelData_Appearance& appearance)
@@ -71,6 +73,15 @@ void U3DModelWG_ThrowOnOutOfMemory(IFXResult result)
     if (result == IFX_E_OUT_OF_MEMORY) {
         throw std::bad_alloc();
     }
+}
+
+Base_UTF16String U3DModelWG_Concatenate(const Base_UTF16String& first, const Base_UTF16String& second,
+                                        const Base_UTF16String& third)
+{
+    Base_UTF16String::UnitString units;
+    units.reserve(first.Length() + second.Length() + third.Length());
+    units.append(first.Units()).append(second.Units()).append(third.Units());
+    return Base_UTF16String(std::move(units));
 }
 
 U3DModelWG_AuthorMeshPtr U3DModelWG_AdoptAuthorMesh(IFXAuthorCLODMesh* mesh)

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DMODELWG_HELPER_HXX
 #define QUELTU3D_U3DMODELWG_HELPER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <ModelG_WriterHelper.hxx>
 
 namespace quelt {
@@ -13,7 +15,7 @@ class U3D_WriterParameters;
 namespace internal {
 
 // Readies a model for export.
-class U3DModelWG_Helper
+class QUELTU3D_EXPORT U3DModelWG_Helper
 {
 public:
     using PartList = ModelG_WriterHelper::PartList;

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DMODELWG_ITSCONVERTER_HXX
 #define QUELTU3D_U3DMODELWG_ITSCONVERTER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DModelWG_Conversion.hxx>
 
 #include <memory>
@@ -14,7 +16,7 @@ class ModelData_IndexedTriangleSet;
 namespace internal {
 
 // Fills an author mesh of the writing library from one triangle set.
-class U3DModelWG_ITSConverter
+class QUELTU3D_EXPORT U3DModelWG_ITSConverter
 {
 public:
     // Positions (narrowed to float, otherwise unchanged), faces, the set's normals or, when it has none

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DMODELWG_MESHRESOURCECACHE_HXX
 #define QUELTU3D_U3DMODELWG_MESHRESOURCECACHE_HXX
 
+#include <U3D_Export.hxx>
+
 #include <Base_Allocator.hxx>
 #include <ModelData_Part.hxx>
 
@@ -21,7 +23,7 @@ namespace internal {
 // The mesh resources compiled so far in one export, by part and colour: every further occurrence of
 // a part draws on the resources of its first occurrence instead of compiling them again, so a part
 // that occurs many times is written once.
-class U3DModelWG_MeshResourceCache
+class QUELTU3D_EXPORT U3DModelWG_MeshResourceCache
 {
 public:
     // The model resource palette entries of a representation's shapes, in list order; 0 for a shape

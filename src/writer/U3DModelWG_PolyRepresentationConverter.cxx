@@ -50,7 +50,8 @@ std::uint32_t EnterResource(IFXSceneGraph* sceneGraph, const IFXString& name, IF
 Base_UTF16String TriangleSetName(const ModelData_IndexedTriangleSet& triangleSet,
                                  U3DModelWG_UniqueNameGenerator& nameGenerator)
 {
-    return Base_UTF16String("TriangleSet_") + nameGenerator.UniqueName(triangleSet);
+    static const Base_UTF16String prefix("TriangleSet_");
+    return U3DModelWG_Concatenate(prefix, nameGenerator.UniqueName(triangleSet), Base_UTF16String());
 }
 
 // A model node under the name, bound to the scene graph and owned by the node palette, drawing on the

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DMODELWG_POLYREPRESENTATIONCONVERTER_HXX
 #define QUELTU3D_U3DMODELWG_POLYREPRESENTATIONCONVERTER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DModelWG_MeshResourceCache.hxx>
 
 #include <Base_UTF16String.hxx>
@@ -24,7 +26,7 @@ class U3DModelWG_UniqueNameGenerator;
 // Turns the polygonal representation of one part occurrence into scene content: a group node for the
 // part and under it one model node per triangle set, each drawing on a compiled CLOD mesh resource
 // (compiled by Convert, or shared with an earlier occurrence through Place).
-class U3DModelWG_PolyRepresentationConverter
+class QUELTU3D_EXPORT U3DModelWG_PolyRepresentationConverter
 {
 public:
     // The group node (owned by the node palette), or null for a null or empty representation or when

@@ -4,7 +4,7 @@
 #include <U3DModelWG_Conversion.hxx>
 #include <U3DModelWG_PolyRepresentationConverter.hxx>
 #include <U3D_WriterParameters.hxx>
-#include <U3D_WriterParametersImpl.hxx>
+#include <Base_WriterParametersImpl.hxx>
 
 #include <Base_ProgressScope.hxx>
 #include <ModelData_Assembly.hxx>
@@ -31,7 +31,8 @@ void SetParentMatrix(IFXNode* node, const IFXMatrix4x4& matrix)
 
 U3DModelWG_SceneGraphConverter::U3DModelWG_SceneGraphConverter(const U3D_WriterParameters& parameters,
                                                                Base_ProgressScope& scope)
-    : outputModel(U3DBase_WModel::Create(parameters.Impl()->UnitCoef())), progressScope(&scope)
+    : outputModel(U3DBase_WModel::Create(parameters.Impl()->UnitCoef())), progressScope(&scope),
+      defaultSelector(Base_WriterParametersImpl().RepresentationSelector())
 {
     parentNodes.push(outputModel->WorldNode());
 }
@@ -78,10 +79,13 @@ IFXNode* U3DModelWG_SceneGraphConverter::MapUnnamedInstance(const ModelData_Inst
 {
     const ModelData_SceneGraphElement reference = instance.Reference();
     Base_UTF16String name;
-    if (reference.IsNull() || reference.Name().IsEmpty()) {
-        name = Base_UTF16String("Shadow_Instance_") + instanceNameGenerator.UniqueName(instance);
+    static const Base_UTF16String shadowPrefix("Shadow_Instance_");
+    static const Base_UTF16String partInfix("_Instance_");
+    const Base_UTF16String referenceName = reference.IsNull() ? Base_UTF16String() : reference.Name();
+    if (referenceName.IsEmpty()) {
+        name = U3DModelWG_Concatenate(shadowPrefix, instanceNameGenerator.UniqueName(instance), Base_UTF16String());
     } else if (reference.TypeId() == ModelData_Part::GetTypeId()) {
-        name = reference.Name() + Base_UTF16String("_Instance_") + instanceNameGenerator.UniqueName(instance);
+        name = U3DModelWG_Concatenate(referenceName, partInfix, instanceNameGenerator.UniqueName(instance));
     } else if (reference.TypeId() == ModelData_Assembly::GetTypeId()) {
         // The assembly's own node carries the placement.
         pendingTransformations.push(instance.Transformation());
@@ -103,9 +107,8 @@ IFXNode* U3DModelWG_SceneGraphConverter::Map(const ModelData_Part& part)
     const std::shared_ptr<IFXVector4> partColor = ToIFXColor(part.Appearance());
     // Which representation is exported is the default parameters' choice; the caller's selector only
     // decided what was loaded.
-    const U3D_WriterParametersImpl defaults;
     const ModelData_PolyRepresentation representation =
-        part.PartImpl()->Representation(defaults.RepresentationSelector().get());
+        part.PartImpl()->Representation(defaultSelector.get());
     const Base_UTF16String name = nameGenerator.UniqueName(part);
     IFXSceneGraph* sceneGraph = outputModel->SceneGraph();
     IFXNode* node = nullptr;

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DMODELWG_SCENEGRAPHCONVERTER_HXX
 #define QUELTU3D_U3DMODELWG_SCENEGRAPHCONVERTER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DModelWG_MeshResourceCache.hxx>
 #include <U3DModelWG_UniqueNameGenerator.hxx>
 
@@ -20,6 +22,7 @@ class Base_ProgressScope;
 class ModelData_Assembly;
 class ModelData_Instance;
 class ModelData_Part;
+class ModelData_RepresentationSelector;
 class U3D_WriterParameters;
 
 namespace internal {
@@ -37,7 +40,7 @@ class U3DBase_WModel;
 //   sets of a part (in one colour) are compiled once, and the model nodes of every occurrence name
 //   those resources.
 // Elements without a node add no level: what is inside them hangs under the nearest node above.
-class U3DModelWG_SceneGraphConverter
+class QUELTU3D_EXPORT U3DModelWG_SceneGraphConverter
 {
 public:
     // Creates the scene with the parameters' unit coefficient. The scope is the parent of one child scope
@@ -83,6 +86,8 @@ private:
     std::stack<const void*, std::deque<const void*, Base_Allocator<const void*>>> pendingTargets;
     // The resources of the parts met so far: later occurrences of a part name the same resources.
     U3DModelWG_MeshResourceCache meshResources;
+    // The selector of default writer parameters, which chooses the representation of every part.
+    std::shared_ptr<ModelData_RepresentationSelector> defaultSelector;
 };
 
 } // namespace internal

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DMODELWG_SCENEGRAPHVISITORWITHCONVERTER_HXX
 #define QUELTU3D_U3DMODELWG_SCENEGRAPHVISITORWITHCONVERTER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <ModelData_Model.hxx>
 
 class IFXNode;
@@ -13,7 +15,7 @@ class U3DModelWG_SceneGraphConverter;
 // Walks a model for a U3DModelWG_SceneGraphConverter: every node that the converter makes hangs under
 // the node of the nearest enclosing assembly or instance that got one, or under the world node. Once the
 // converter's status is cancelled, nothing more is mapped.
-class U3DModelWG_SceneGraphVisitorWithConverter : public ModelData_Model::ElementVisitor
+class QUELTU3D_EXPORT U3DModelWG_SceneGraphVisitorWithConverter : public ModelData_Model::ElementVisitor
 {
 public:
     explicit U3DModelWG_SceneGraphVisitorWithConverter(U3DModelWG_SceneGraphConverter& converter) noexcept

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DUTILITY_MESHANALYZER_HXX
 #define QUELTU3D_U3DUTILITY_MESHANALYZER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <ModelData_Color.hxx>
 
 #include <cstdint>
@@ -11,7 +13,7 @@ namespace quelt {
 namespace internal {
 
 // Reads the sizes and the first diffuse colour of an author mesh, once, when constructed.
-class U3DUtility_MeshAnalyzer
+class QUELTU3D_EXPORT U3DUtility_MeshAnalyzer
 {
 public:
     // A mesh that someone else holds locked is still read, and left locked.

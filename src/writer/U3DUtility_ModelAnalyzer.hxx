@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DUTILITY_MODELANALYZER_HXX
 #define QUELTU3D_U3DUTILITY_MODELANALYZER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DModelWG_Conversion.hxx>
 
 #include <cstdint>
@@ -12,7 +14,7 @@ class U3DBase_WModel;
 
 // Reads counts of a scene's world node and, on request, the author mesh of the first compiled mesh
 // resource, once, when constructed.
-class U3DUtility_ModelAnalyzer
+class QUELTU3D_EXPORT U3DUtility_ModelAnalyzer
 {
 public:
     U3DUtility_ModelAnalyzer(U3DBase_WModel& model, bool readAuthorMesh);

@@ -1,6 +1,8 @@
 #ifndef QUELTU3D_U3DUTILITY_MODELHELPER_HXX
 #define QUELTU3D_U3DUTILITY_MODELHELPER_HXX
 
+#include <U3D_Export.hxx>
+
 #include <U3DModelWG_Conversion.hxx>
 
 #include <memory>
@@ -15,7 +17,7 @@ namespace internal {
 class U3DBase_WModel;
 
 // Entry points for applications that build U3D scenes themselves.
-class U3DUtility_ModelHelper
+class QUELTU3D_EXPORT U3DUtility_ModelHelper
 {
 public:
     // Start and stop the writing library's component registry once more, so that it can stay running

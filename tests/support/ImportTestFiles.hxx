@@ -23,7 +23,7 @@ inline std::string WriteNestedGroupsFile(const char* name, int depth)
         parent = group;
     }
     file.Add(U3DTestBlocks::ModelNode("leaf", {U3DTestParent{parent}}, "mesh"));
-    const std::string path = std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/" + name;
+    const std::string path = std::string(QUELTU3D_TEST_INPUT_DIR) + "/" + name;
     return file.WriteTo(path) ? path : std::string();
 }
 
@@ -42,7 +42,7 @@ inline std::string WriteSharedGroupChainFile(const char* name, int depth)
         parent = group;
     }
     file.Add(U3DTestBlocks::ModelNode("leaf", {U3DTestParent{parent}}, "mesh"));
-    const std::string path = std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/" + name;
+    const std::string path = std::string(QUELTU3D_TEST_INPUT_DIR) + "/" + name;
     return file.WriteTo(path) ? path : std::string();
 }
 

@@ -47,7 +47,7 @@ inline ParseOutcome ParseBytes(const Bytes& bytes, const Base_ProgressStatus& st
     internal::U3DRM_Parser parser(Base_ByteView{exact.get(), exact.get() + bytes.size()}, outcome.model);
     parser.progressStatus = status;
     outcome.result = parser.Parse();
-    outcome.cursorAtEnd = parser.cursor == parser.end;
+    outcome.cursorAtEnd = parser.blocks.AtEnd();
     return outcome;
 }
 

@@ -21,18 +21,29 @@ using IFXPointerSet = std::unordered_set<T, std::hash<T>, std::equal_to<T>, IFXA
 CIFXNodeBase::~CIFXNodeBase()
 {
     for (const ParentLink& link : parents) {
-        IFXArray<CIFXNodeBase*>& siblings = link.node->children;
-        const auto found = std::find(siblings.begin(), siblings.end(), this);
-        if (found != siblings.end()) {
-            siblings.erase(found);
-        }
+        link.node->children.EraseFirst(this);
     }
     for (CIFXNodeBase* child : children) {
-        IFXArray<ParentLink>& links = child->parents;
-        links.erase(std::remove_if(links.begin(), links.end(),
-                                   [this](const ParentLink& l) { return l.node == this; }),
-                    links.end());
+        child->parents.RemoveIf([this](const ParentLink& l) { return l.node == this; });
     }
+}
+
+namespace {
+
+// Asked only inside the layer: answers the node object itself.
+constexpr IFXGUID IID_CIFXNodeBase = {0x5E0C47A1, 0x2B9D, 0x4C6E, {0x9A, 0x31, 0x7F, 0x02, 0xD4, 0x8B, 0x16, 0xE3}};
+
+} // namespace
+
+CIFXNodeBase* CIFXNodeBase::FromInterface(IFXUnknown* object)
+{
+    void* node = nullptr;
+    if (!object || IFXFailed(object->QueryInterface(IID_CIFXNodeBase, &node))) {
+        return nullptr;
+    }
+    CIFXNodeBase* result = static_cast<CIFXNodeBase*>(node);
+    result->Release(); // the caller's reference to the object keeps it
+    return result;
 }
 
 IFXResult CIFXNodeBase::QueryNodeInterface(const IFXGUID& interfaceId, void** out)
@@ -45,6 +56,9 @@ IFXResult CIFXNodeBase::QueryNodeInterface(const IFXGUID& interfaceId, void** ou
     }
     if (interfaceId == IID_IFXMarker) {
         return Hand(static_cast<IFXMarker*>(this), out);
+    }
+    if (interfaceId == IID_CIFXNodeBase) {
+        return Hand(this, out);
     }
     *out = nullptr;
     return IFX_E_UNSUPPORTED;
@@ -59,24 +73,46 @@ std::atomic<std::uint64_t> lastWalkMark{0};
 
 bool CIFXNodeBase::IsAncestorOrSelf(const CIFXNodeBase* candidate) const
 {
-    // Walks up from this node; the hierarchy is acyclic, the marks keep shared ancestors from being
-    // walked twice. The stack of the walk is kept per thread and reused, so that a walk allocates
-    // only when it goes deeper than every walk before it on that thread.
-    thread_local std::vector<const CIFXNodeBase*> pending;
-    const std::uint64_t mark = lastWalkMark.fetch_add(1, std::memory_order_relaxed) + 1;
-    pending.clear();
-    pending.push_back(this);
-    walkMark = mark;
-    while (!pending.empty()) {
-        const CIFXNodeBase* node = pending.back();
-        pending.pop_back();
-        if (node == candidate) {
-            return true;
+    // Two walks in step: up from this node over its ancestors, down from the candidate over its
+    // descendants. The candidate is an ancestor exactly when the walks meet, and each walk alone
+    // would find the meeting if it ran to its end; so the answer is known as soon as either ends,
+    // after about twice the smaller of the two sets. (A part's group node with its one model node
+    // attached under a deep parent costs two steps, not the depth.) The hierarchy is acyclic;
+    // the marks keep shared nodes from being walked twice and tell the walks apart. Their stacks
+    // are kept per thread and reused, so that a walk allocates only when it goes wider than
+    // every walk before it on that thread.
+    thread_local std::vector<const CIFXNodeBase*> upward;
+    thread_local std::vector<const CIFXNodeBase*> downward;
+    const std::uint64_t upMark = lastWalkMark.fetch_add(2, std::memory_order_relaxed) + 1;
+    const std::uint64_t downMark = upMark + 1;
+    upward.assign(1, this);
+    walkMark = upMark;
+    if (candidate == this) {
+        return true;
+    }
+    downward.assign(1, candidate);
+    candidate->walkMark = downMark;
+    while (!upward.empty() && !downward.empty()) {
+        const CIFXNodeBase* up = upward.back();
+        upward.pop_back();
+        for (const ParentLink& link : up->parents) {
+            if (link.node->walkMark == downMark) {
+                return true;
+            }
+            if (link.node->walkMark != upMark) {
+                link.node->walkMark = upMark;
+                upward.push_back(link.node);
+            }
         }
-        for (const ParentLink& link : node->parents) {
-            if (link.node->walkMark != mark) {
-                link.node->walkMark = mark;
-                pending.push_back(link.node);
+        const CIFXNodeBase* down = downward.back();
+        downward.pop_back();
+        for (const CIFXNodeBase* child : down->children) {
+            if (child->walkMark == upMark) {
+                return true;
+            }
+            if (child->walkMark != downMark) {
+                child->walkMark = downMark;
+                downward.push_back(child);
             }
         }
     }
@@ -88,7 +124,7 @@ IFXResult CIFXNodeBase::AddParent(IFXNode* parent)
     if (!parent) {
         return IFX_E_INVALID_POINTER;
     }
-    CIFXNodeBase* parentNode = dynamic_cast<CIFXNodeBase*>(parent);
+    CIFXNodeBase* parentNode = FromInterface(parent);
     if (!parentNode) {
         return IFX_E_INVALID_ARGUMENT;
     }
@@ -98,13 +134,13 @@ IFXResult CIFXNodeBase::AddParent(IFXNode* parent)
         if ((parentNode == this || !children.empty()) && parentNode->IsAncestorOrSelf(this)) {
             return IFX_E_CYCLE;
         }
-        IFXReserveOneMore(parents);
-        IFXReserveOneMore(parentNode->children);
+        parents.ReserveOneMore();
+        parentNode->children.ReserveOneMore();
     } catch (const std::bad_alloc&) {
         return IFX_E_OUT_OF_MEMORY;
     }
-    parents.push_back(ParentLink{parentNode, nextParentMatrix});
-    parentNode->children.push_back(this);
+    parents.PushBack(ParentLink{parentNode, nextParentMatrix});
+    parentNode->children.PushBack(this);
     nextParentMatrix.MakeIdentity();
     return IFX_OK;
 }

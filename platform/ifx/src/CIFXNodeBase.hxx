@@ -4,10 +4,13 @@
 #include <IFXAllocator.hxx>
 #include <IFXNode.hxx>
 
+#include <IFXGUID.hxx>
+
 #include <cstdint>
 
 #include "CIFXComponentBase.hxx"
 #include "CIFXMarkerImpl.hxx"
+#include "CIFXNodeLinks.hxx"
 
 // The hierarchy links shared by group and model nodes. Links are plain pointers both ways; the
 // destructor removes this node from its parents and children so that no link dangles.
@@ -23,6 +26,26 @@ public:
     IFXResult SetMatrix(std::uint32_t parentIndex, const IFXMatrix4x4& matrix) override;
     IFXResult GetMatrix(std::uint32_t parentIndex, IFXMatrix4x4& matrix) const override;
 
+    // What the layer itself reads of a node, without interface calls or counted references.
+    struct ParentLink
+    {
+        CIFXNodeBase* node;
+        IFXMatrix4x4 matrix;
+    };
+    const CIFXNodeLinks<ParentLink>& ParentLinks() const { return parents; }
+
+    // The layer's node behind an interface, or null for an object that is not one of its nodes.
+    static CIFXNodeBase* FromInterface(IFXUnknown* object);
+
+    // A place the write manager gives the node during one write: the slot reads back only under
+    // that write's mark, so marks of earlier writes need no clearing.
+    void SetWriteSlot(std::uint64_t mark, std::uint32_t slot) const
+    {
+        writeMark = mark;
+        writeSlot = slot;
+    }
+    const std::uint32_t* WriteSlot(std::uint64_t mark) const { return writeMark == mark ? &writeSlot : nullptr; }
+
 protected:
     CIFXNodeBase() = default;
     ~CIFXNodeBase() override;
@@ -30,18 +53,14 @@ protected:
     IFXResult QueryNodeInterface(const IFXGUID& interfaceId, void** out);
 
 private:
-    struct ParentLink
-    {
-        CIFXNodeBase* node;
-        IFXMatrix4x4 matrix;
-    };
-
     bool IsAncestorOrSelf(const CIFXNodeBase* candidate) const;
 
-    IFXArray<ParentLink> parents;
-    IFXArray<CIFXNodeBase*> children;
+    CIFXNodeLinks<ParentLink> parents;
+    CIFXNodeLinks<CIFXNodeBase*> children;
     IFXMatrix4x4 nextParentMatrix; // the matrix for the parent attached next
     mutable std::uint64_t walkMark = 0; // the last ancestor walk that reached this node
+    mutable std::uint64_t writeMark = 0;
+    mutable std::uint32_t writeSlot = 0;
 };
 
 #endif

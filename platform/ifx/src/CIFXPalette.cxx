@@ -1,11 +1,13 @@
 #include "CIFXPalette.hxx"
 
+#include <algorithm>
 #include <new>
 
 CIFXPalette::CIFXPalette()
 {
-    entries.push_back(Entry{IFXString(), nullptr});
-    idByName.emplace(IFXString(), 0u);
+    entries.push_back(Entry{StoreName(L"", 0), 0, nullptr, IFXString::HashOf(L"", 0)});
+    ReserveIndexForOneMore();
+    IndexEntry(0);
 }
 
 CIFXPalette::~CIFXPalette()
@@ -41,11 +43,87 @@ IFXResult CIFXPalette::QueryInterface(const IFXGUID& interfaceId, void** out)
     return IFX_E_UNSUPPORTED;
 }
 
-IFXString CIFXPalette::UniqueName(const IFXString& name)
+namespace {
+
+// The slot a name's hash starts from. The hash of names that differ only in their last
+// characters differs only in a few bits, so it is mixed first, or such names would crowd
+// together in long runs of taken slots.
+std::size_t FirstSlot(std::size_t hash, std::size_t mask)
 {
-    if (!idByName.count(name)) {
-        return name;
+    std::uint64_t bits = hash;
+    bits ^= bits >> 33;
+    bits *= 0xFF51AFD7ED558CCDull;
+    bits ^= bits >> 33;
+    bits *= 0xC4CEB9FE1A85EC53ull;
+    bits ^= bits >> 33;
+    return static_cast<std::size_t>(bits) & mask;
+}
+
+} // namespace
+
+const wchar_t* CIFXPalette::StoreName(const wchar_t* name, std::size_t length)
+{
+    constexpr std::size_t BlockCharacters = 16384;
+    if (nameBlocks.empty() || nameBlocks.back().capacity() - nameBlocks.back().size() < length + 1) {
+        IFXReserveOneMore(nameBlocks);
+        IFXArray<wchar_t> block;
+        block.reserve(std::max(BlockCharacters, length + 1));
+        nameBlocks.push_back(std::move(block));
     }
+    IFXArray<wchar_t>& block = nameBlocks.back();
+    const std::size_t start = block.size();
+    block.insert(block.end(), name, name + length); // within the room: the block does not move
+    block.push_back(L'\0');
+    return block.data() + start;
+}
+
+std::uint32_t CIFXPalette::Lookup(const wchar_t* name, std::size_t length, std::size_t hash) const
+{
+    const std::size_t mask = nameSlots.size() - 1;
+    const std::uint32_t tag = static_cast<std::uint32_t>(hash);
+    for (std::size_t slot = FirstSlot(hash, mask);; slot = (slot + 1) & mask) {
+        const NameSlot& entrySlot = nameSlots[slot];
+        if (entrySlot.id == NoEntry) {
+            return NoEntry;
+        }
+        const Entry& entry = entries[entrySlot.id];
+        if (entrySlot.hashTag == tag && entry.nameHash == hash && entry.nameLength == length &&
+            std::equal(name, name + length, entry.name)) {
+            return entrySlot.id;
+        }
+    }
+}
+
+void CIFXPalette::ReserveIndexForOneMore()
+{
+    // At most half the slots are taken, so probes stay short and a free slot always ends them.
+    const std::size_t needed = 2 * (entries.size() + 1);
+    if (nameSlots.size() >= needed) {
+        return;
+    }
+    std::size_t capacity = nameSlots.empty() ? 16 : nameSlots.size();
+    while (capacity < needed) {
+        capacity *= 2;
+    }
+    nameSlots.assign(capacity, NameSlot{NoEntry, 0});
+    for (std::uint32_t id = 0; id < entries.size(); ++id) {
+        IndexEntry(id);
+    }
+}
+
+void CIFXPalette::IndexEntry(std::uint32_t id)
+{
+    const std::size_t mask = nameSlots.size() - 1;
+    const std::size_t hash = entries[id].nameHash;
+    std::size_t slot = FirstSlot(hash, mask);
+    while (nameSlots[slot].id != NoEntry) {
+        slot = (slot + 1) & mask;
+    }
+    nameSlots[slot] = NameSlot{id, static_cast<std::uint32_t>(hash)};
+}
+
+IFXString CIFXPalette::SuffixedName(const IFXString& name, std::size_t& hash)
+{
     std::uint32_t& suffix = nextSuffixByName[name];
     for (;;) {
         ++suffix;
@@ -58,7 +136,8 @@ IFXString CIFXPalette::UniqueName(const IFXString& name)
         digits[--start] = L'_';
         IFXString candidate = name;
         candidate.Append(digits + start, 12 - start);
-        if (!idByName.count(candidate)) {
+        hash = candidate.Hash();
+        if (Lookup(candidate.Raw(), candidate.Length(), hash) == NoEntry) {
             return candidate;
         }
     }
@@ -69,15 +148,25 @@ IFXResult CIFXPalette::Add(const IFXString& name, std::uint32_t* entryId)
     if (!entryId) {
         return IFX_E_INVALID_POINTER;
     }
-    if (entries.size() >= UINT32_MAX) {
+    if (entries.size() >= NoEntry) {
         return IFX_E_INVALID_RANGE;
     }
     try {
-        IFXString unique = UniqueName(name);
+        std::size_t hash = name.Hash();
+        const wchar_t* text = name.Raw();
+        std::size_t length = name.Length();
+        IFXString suffixed;
+        if (Lookup(text, length, hash) != NoEntry) {
+            suffixed = SuffixedName(name, hash);
+            text = suffixed.Raw();
+            length = suffixed.Length();
+        }
         const std::uint32_t id = static_cast<std::uint32_t>(entries.size());
         IFXReserveOneMore(entries);
-        idByName.emplace(unique, id);
-        entries.push_back(Entry{std::move(unique), nullptr});
+        ReserveIndexForOneMore();
+        const wchar_t* stored = StoreName(text, length);
+        entries.push_back(Entry{stored, length, nullptr, hash});
+        IndexEntry(id);
         *entryId = id;
         return IFX_OK;
     } catch (const std::bad_alloc&) {
@@ -90,11 +179,11 @@ IFXResult CIFXPalette::Find(const IFXString& name, std::uint32_t* entryId) const
     if (!entryId) {
         return IFX_E_INVALID_POINTER;
     }
-    const auto found = idByName.find(name);
-    if (found == idByName.end()) {
+    const std::uint32_t id = Lookup(name.Raw(), name.Length(), name.Hash());
+    if (id == NoEntry) {
         return IFX_E_INVALID_ARGUMENT;
     }
-    *entryId = found->second;
+    *entryId = id;
     return IFX_OK;
 }
 
@@ -104,7 +193,7 @@ IFXResult CIFXPalette::GetName(std::uint32_t entryId, IFXString& name) const
         return IFX_E_INVALID_RANGE;
     }
     try {
-        name = entries[entryId].name;
+        name.AssignCharacters(entries[entryId].name, entries[entryId].nameLength);
         return IFX_OK;
     } catch (const std::bad_alloc&) {
         return IFX_E_OUT_OF_MEMORY;

@@ -48,16 +48,9 @@ void AppendFramed(Bytes& out, std::uint32_t type, IFXBitStreamEncoder& encoder)
     AppendFramed(out, type, data, dataSize);
 }
 
-void WriteMatrix(IFXBitStreamEncoder& encoder, const IFXMatrix4x4& matrix)
-{
-    for (std::size_t i = 0; i < 16; ++i) {
-        encoder.WriteF32(matrix[i]);
-    }
-}
-
 // Chain data: name, type, attributes 0 (no bounds), zero padding to a multiple of 4 counted from
 // the start of the data, modifier count 1, then the one nested block, framed and padded.
-void AppendChain(Bytes& out, const Name& name, std::uint32_t chainType, const Bytes& nested)
+void AppendChain(Bytes& out, std::string_view name, std::uint32_t chainType, const Bytes& nested)
 {
     IFXBitStreamEncoder encoder;
     encoder.WriteString(name); // names were checked for length by the write manager
@@ -80,37 +73,91 @@ void AppendU16(Bytes& out, std::uint16_t value)
     out.push_back(std::uint8_t(value >> 8));
 }
 
-void StoreU32(std::uint8_t* at, std::uint32_t value)
+// The Store operations put a value at `at` and answer the place after it.
+std::uint8_t* StoreU32(std::uint8_t* at, std::uint32_t value)
 {
     at[0] = std::uint8_t(value);
     at[1] = std::uint8_t(value >> 8);
     at[2] = std::uint8_t(value >> 16);
     at[3] = std::uint8_t(value >> 24);
+    return at + 4;
 }
 
-void StoreF32(std::uint8_t* at, float value)
+std::uint8_t* StoreF32(std::uint8_t* at, float value)
 {
     std::uint32_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    StoreU32(at, bits);
+    return StoreU32(at, bits);
 }
 
 std::uint8_t* StoreVector(std::uint8_t* at, const IFXVector3& v)
 {
-    StoreF32(at, v.x);
-    StoreF32(at + 4, v.y);
-    StoreF32(at + 8, v.z);
-    return at + 12;
+    at = StoreF32(at, v.x);
+    at = StoreF32(at, v.y);
+    return StoreF32(at, v.z);
 }
 
 std::uint8_t* StoreVector(std::uint8_t* at, const IFXVector4& v)
 {
-    StoreF32(at, v.x);
-    StoreF32(at + 4, v.y);
-    StoreF32(at + 8, v.z);
-    StoreF32(at + 12, v.w);
-    return at + 16;
+    at = StoreF32(at, v.x);
+    at = StoreF32(at, v.y);
+    at = StoreF32(at, v.z);
+    return StoreF32(at, v.w);
 }
+
+// A string as the file holds it: a 16-bit length, then the bytes (checked for length before).
+std::uint8_t* StoreString(std::uint8_t* at, std::string_view bytes)
+{
+    at[0] = std::uint8_t(bytes.size());
+    at[1] = std::uint8_t(bytes.size() >> 8);
+    if (!bytes.empty()) {
+        std::memcpy(at + 2, bytes.data(), bytes.size());
+    }
+    return at + 2 + bytes.size();
+}
+
+std::uint8_t* StoreZeros(std::uint8_t* at, std::size_t count)
+{
+    std::memset(at, 0, count);
+    return at + count;
+}
+
+// Block header: type, data size, metadata size 0.
+std::uint8_t* StoreFrame(std::uint8_t* at, std::uint32_t type, std::uint64_t dataSize)
+{
+    at = StoreU32(at, type);
+    at = StoreU32(at, static_cast<std::uint32_t>(dataSize));
+    return StoreU32(at, 0);
+}
+
+constexpr std::size_t PaddingTo4(std::uint64_t size)
+{
+    return static_cast<std::size_t>((4 - size % 4) % 4);
+}
+
+// The sizes of a node modifier chain: the chain's data holds its name, type and attributes,
+// padding to a multiple of 4, the modifier count and the nested node block, framed and padded.
+struct NodeChainLayout
+{
+    explicit NodeChainLayout(const CIFXU3DBlockWriter::NodeRecord& node)
+    {
+        nodeDataSize = 2 + node.name.size() + 4;
+        for (const CIFXU3DBlockWriter::ParentEntry& parent : node.parents) {
+            nodeDataSize += 2 + parent.name.size() + 16 * 4;
+        }
+        if (node.isModel) {
+            nodeDataSize += 2 + node.resourceName.size() + 4;
+        }
+        const std::uint64_t chainHeader = 2 + node.name.size() + 4 + 4;
+        chainHeaderPadding = PaddingTo4(chainHeader);
+        chainDataSize = chainHeader + chainHeaderPadding + 4 + BlockHeaderSize + nodeDataSize +
+                        PaddingTo4(nodeDataSize);
+    }
+
+    std::uint64_t nodeDataSize = 0;  // without its padding
+    std::size_t chainHeaderPadding = 0;
+    std::uint64_t chainDataSize = 0; // padded already: every part is a multiple of 4
+};
 
 // Appends `count` vectors as their floats, little-endian, in one resize.
 template <typename Vector>
@@ -199,25 +246,43 @@ void CIFXU3DBlockWriter::AppendPriorityUpdate(Bytes& out, std::uint32_t priority
     AppendFramed(out, PriorityUpdateType, encoder);
 }
 
-void CIFXU3DBlockWriter::AppendNodeChain(Bytes& out, const NodeRecord& node)
+std::uint64_t CIFXU3DBlockWriter::NodeChainSize(const NodeRecord& node)
 {
-    IFXBitStreamEncoder encoder;
-    encoder.WriteString(node.name);
-    encoder.WriteU32(static_cast<std::uint32_t>(node.parents.size()));
-    for (const ParentEntry& parent : node.parents) {
-        encoder.WriteString(parent.name);
-        WriteMatrix(encoder, parent.matrix);
-    }
-    if (node.isModel) {
-        encoder.WriteString(node.resourceName);
-        encoder.WriteU32(node.visibility);
-    }
-    Bytes nested;
-    AppendFramed(nested, node.isModel ? ModelNodeType : GroupNodeType, encoder);
-    AppendChain(out, node.name, NodeChain, nested);
+    const NodeChainLayout layout(node);
+    return BlockHeaderSize + layout.chainDataSize;
 }
 
-void CIFXU3DBlockWriter::AppendResourceChain(Bytes& out, const Name& name,
+void CIFXU3DBlockWriter::AppendNodeChain(Bytes& out, const NodeRecord& node)
+{
+    const NodeChainLayout layout(node);
+    const std::size_t start = out.size();
+    out.resize(start + BlockHeaderSize + layout.chainDataSize);
+    std::uint8_t* at = out.data() + start;
+    // The chain: its frame, name, type and attributes, zero padding, one modifier.
+    at = StoreFrame(at, ModifierChainType, layout.chainDataSize);
+    at = StoreString(at, node.name);
+    at = StoreU32(at, NodeChain);
+    at = StoreU32(at, 0);
+    at = StoreZeros(at, layout.chainHeaderPadding);
+    at = StoreU32(at, 1);
+    // The nested group or model node block.
+    at = StoreFrame(at, node.isModel ? ModelNodeType : GroupNodeType, layout.nodeDataSize);
+    at = StoreString(at, node.name);
+    at = StoreU32(at, static_cast<std::uint32_t>(node.parents.size()));
+    for (const ParentEntry& parent : node.parents) {
+        at = StoreString(at, parent.name);
+        for (std::size_t i = 0; i < 16; ++i) {
+            at = StoreF32(at, parent.matrix[i]);
+        }
+    }
+    if (node.isModel) {
+        at = StoreString(at, node.resourceName);
+        at = StoreU32(at, node.visibility);
+    }
+    StoreZeros(at, PaddingTo4(layout.nodeDataSize));
+}
+
+void CIFXU3DBlockWriter::AppendResourceChain(Bytes& out, std::string_view name,
                                              const IFXAuthorCLODMesh& mesh,
                                              const IFXCLODResourceParams& params)
 {
@@ -266,7 +331,7 @@ void CIFXU3DBlockWriter::AppendResourceChain(Bytes& out, const Name& name,
     AppendChain(out, name, ModelResourceChain, nested);
 }
 
-IFXResult CIFXU3DBlockWriter::BuildBaseMesh(const Name& name, const IFXAuthorCLODMesh& mesh,
+IFXResult CIFXU3DBlockWriter::BuildBaseMesh(std::string_view name, const IFXAuthorCLODMesh& mesh,
                                             ContinuationBlock& block)
 {
     const IFXAuthorMeshDesc desc = mesh.GetMeshDesc();

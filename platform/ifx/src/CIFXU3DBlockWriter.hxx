@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class IFXAuthorCLODMesh;
@@ -36,20 +37,20 @@ public:
     static constexpr std::uint32_t ModelResourceChain = 1;
 
     // One parent entry of a node block: the parent's name (empty for the world) and the local
-    // matrix for it.
+    // matrix for it. Names are views of UTF-8 bytes that the caller keeps.
     struct ParentEntry
     {
-        Name name;
+        std::string_view name;
         IFXMatrix4x4 matrix;
     };
 
     // What a node block holds. A model node also has its resource name and visibility.
     struct NodeRecord
     {
-        Name name;
+        std::string_view name;
         IFXArray<ParentEntry> parents;
         bool isModel = false;
-        Name resourceName;
+        std::string_view resourceName;
         std::uint32_t visibility = 1;
     };
 
@@ -57,10 +58,13 @@ public:
     static std::uint64_t FileHeaderSize(std::uint32_t profile);
     static void AppendFileHeader(Bytes& out, std::uint32_t profile, double units, std::uint64_t fileSize);
     static void AppendPriorityUpdate(Bytes& out, std::uint32_t priority);
-    // A node modifier chain holding the node's group or model node block.
+    // Size of the node modifier chain that AppendNodeChain adds for the node.
+    static std::uint64_t NodeChainSize(const NodeRecord& node);
+    // A node modifier chain holding the node's group or model node block. Its values are all
+    // plain, so the bytes are laid out directly, as an encoder would put them.
     static void AppendNodeChain(Bytes& out, const NodeRecord& node);
     // A model resource modifier chain holding the mesh's CLOD mesh declaration.
-    static void AppendResourceChain(Bytes& out, const Name& name, const IFXAuthorCLODMesh& mesh,
+    static void AppendResourceChain(Bytes& out, std::string_view name, const IFXAuthorCLODMesh& mesh,
                                     const IFXCLODResourceParams& params);
     // A CLOD base mesh continuation in three pieces written one after the other: the 12-byte
     // block header, the plain fields (name, counts and arrays) and the coded faces with the
@@ -74,7 +78,7 @@ public:
 
     // The continuation of the whole mesh. IFX_E_INVALID_RANGE for an index outside its array
     // (or faces without positions), IFX_E_BLOCK_TOO_LARGE for data over 4 GiB.
-    static IFXResult BuildBaseMesh(const Name& name, const IFXAuthorCLODMesh& mesh,
+    static IFXResult BuildBaseMesh(std::string_view name, const IFXAuthorCLODMesh& mesh,
                                    ContinuationBlock& block);
 
     CIFXU3DBlockWriter() = delete;

@@ -12,25 +12,26 @@
 #include <IFXWriteBuffer.hxx>
 
 #include "CIFXComponentFactories.hxx"
+#include "CIFXNodeBase.hxx"
 #include "CIFXU3DBlockWriter.hxx"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <limits>
 #include <new>
-#include <unordered_map>
-#include <utility>
+#include <optional>
+#include <string_view>
 
 namespace {
 
 using Bytes = CIFXU3DBlockWriter::Bytes;
-using Name = CIFXU3DBlockWriter::Name;
-
-template <typename Key, typename Value>
-using IFXHashMap = std::unordered_map<Key, Value, std::hash<Key>, std::equal_to<Key>,
-                                      IFXAllocator<std::pair<const Key, Value>>>;
 
 constexpr std::size_t MaxNameBytes = 0xFFFF;
 constexpr std::uint32_t DeclarationPriority = 0;
 constexpr std::uint32_t ContinuationPriority = 256;
+// Node blocks are handed to the write buffer in pieces of about this size.
+constexpr std::size_t OutputChunkBytes = 1 << 20;
 
 // Holds one counted reference and gives it back when it goes.
 template <typename T>
@@ -51,24 +52,42 @@ private:
     T* pointer = nullptr;
 };
 
-// A name as the file stores it: UTF-8 of at most 65535 bytes.
-IFXResult FileName(const IFXString& name, Name& out)
+// File names of palette entries (UTF-8 of at most 65535 bytes) side by side in one buffer: a
+// name is its place there, and views of it stay valid until the next Add.
+class NameStore
 {
-    if (name.UTF8Length() > MaxNameBytes) {
-        return IFX_E_NAME_TOO_LONG;
-    }
-    IFXArray<char> bytes;
-    name.ToUTF8(bytes);
-    out.assign(bytes.begin(), bytes.end());
-    return IFX_OK;
-}
+public:
+    struct Ref
+    {
+        std::size_t offset = 0;
+        std::size_t length = 0;
+    };
 
-IFXResult EntryFileName(IFXPalette& palette, std::uint32_t id, Name& out)
-{
-    IFXString name;
-    const IFXResult result = palette.GetName(id, name);
-    return IFXFailed(result) ? result : FileName(name, out);
-}
+    IFXResult Add(const IFXPalette& palette, std::uint32_t id, Ref& out)
+    {
+        const IFXResult result = palette.GetName(id, scratch); // reuses the scratch's room
+        if (IFXFailed(result)) {
+            return result;
+        }
+        const std::size_t start = bytes.size();
+        scratch.ToUTF8(bytes);
+        if (bytes.size() - start > MaxNameBytes) {
+            bytes.resize(start);
+            return IFX_E_NAME_TOO_LONG;
+        }
+        out = Ref{start, bytes.size() - start};
+        return IFX_OK;
+    }
+
+    std::string_view View(const Ref& name) const
+    {
+        return name.length == 0 ? std::string_view() : std::string_view(bytes.data() + name.offset, name.length);
+    }
+
+private:
+    IFXArray<char> bytes;
+    IFXString scratch;
+};
 
 bool IsMarked(IFXUnknown* object)
 {
@@ -77,55 +96,83 @@ bool IsMarked(IFXUnknown* object)
            marker->IsMarked();
 }
 
-// The nodes of the node palette: the file name of each node object (the world's is empty), and
-// the marked ones to write, in entry order. A node held by several entries is one node, named
-// after its first entry.
+// The nodes of the node palette, read once: the file name of each node object (the world's is
+// empty), what a model node adds, and the marked ones to write, in entry order. A node held by
+// several entries is one node, named after its first entry. Each node knows its place here for
+// the time of the write (its write slot), so that parents are found without a look-up table.
 struct NodeTable
 {
     struct Node
     {
-        Name name;
+        const CIFXNodeBase* node = nullptr;
+        NameStore::Ref name;
         bool marked = false;
         bool placed = false; // already in the order of ParentsFirst
+        bool isModel = false;
+        std::uint32_t visibility = 1;
+        std::uint32_t resourceEntry = 0;
     };
 
-    IFXHashMap<IFXUnknown*, std::size_t> indexOf; // into `nodes`
-    IFXArray<Node> nodes;
-    IFXArray<IFXNode*> marked; // not counted: the palette keeps them alive while writing
+    explicit NodeTable(std::uint64_t writeMark) : mark(writeMark) {}
 
     // The node's entry, or null for a node outside the palette.
-    Node* Find(IFXUnknown* node)
+    Node* Find(const CIFXNodeBase* node)
     {
-        const auto found = indexOf.find(node);
-        return found == indexOf.end() ? nullptr : &nodes[found->second];
+        const std::uint32_t* slot = node->WriteSlot(mark);
+        return slot ? &nodes[*slot] : nullptr;
     }
+
+    const std::uint64_t mark;
+    IFXArray<Node> nodes;
+    IFXArray<std::uint32_t> marked; // positions in `nodes`
+    NameStore names;
 };
+
+// Marks of writes: each write takes its own, so that no slot of an earlier one counts.
+std::atomic<std::uint64_t> lastWriteMark{0};
+
+void DescribeModel(IFXNode& node, NodeTable::Node& entry)
+{
+    Held<IFXModel> model;
+    if (IFXFailed(node.QueryInterface(IID_IFXModel, model.ReceiveVoid()))) {
+        return;
+    }
+    entry.isModel = true;
+    entry.visibility = model->GetVisibility();
+    Held<IFXResourceClient> client;
+    if (IFXSucceeded(node.QueryInterface(IID_IFXResourceClient, client.ReceiveVoid()))) {
+        entry.resourceEntry = client->GetResourceIndex();
+    }
+}
 
 IFXResult CollectNodes(IFXPalette& palette, NodeTable& table)
 {
     const std::uint32_t count = palette.GetCount();
-    table.indexOf.reserve(count);
     table.nodes.reserve(count);
     for (std::uint32_t id = 0; id < count; ++id) {
-        Held<IFXNode> node;
-        if (IFXFailed(palette.GetEntryObjectAs(id, IID_IFXNode, node.ReceiveVoid()))) {
+        Held<IFXUnknown> object;
+        if (IFXFailed(palette.GetEntryObject(id, object.Receive()))) {
             continue;
         }
-        IFXUnknown* identity = node.Get();
-        if (!table.indexOf.emplace(identity, table.nodes.size()).second) {
+        CIFXNodeBase* node = CIFXNodeBase::FromInterface(object.Get());
+        if (!node || node->WriteSlot(table.mark)) {
             continue;
         }
+        const std::uint32_t position = static_cast<std::uint32_t>(table.nodes.size());
+        node->SetWriteSlot(table.mark, position);
         table.nodes.emplace_back();
         NodeTable::Node& entry = table.nodes.back();
+        entry.node = node;
         if (id != 0) {
-            const IFXResult result = EntryFileName(palette, id, entry.name);
+            const IFXResult result = table.names.Add(palette, id, entry.name);
             if (IFXFailed(result)) {
                 return result;
             }
         }
-        if (id != 0 && IsMarked(identity)) {
+        if (id != 0 && node->IsMarked()) {
             entry.marked = true;
-            table.marked.push_back(node.Get());
+            DescribeModel(*node, entry);
+            table.marked.push_back(position);
         }
     }
     return IFX_OK;
@@ -133,127 +180,194 @@ IFXResult CollectNodes(IFXPalette& palette, NodeTable& table)
 
 // Orders the marked nodes so that every parent that is written comes before its children,
 // keeping entry order otherwise (depth-first over the parents, without recursion).
-IFXArray<IFXNode*> ParentsFirst(NodeTable& table)
+IFXArray<std::uint32_t> ParentsFirst(NodeTable& table)
 {
-    IFXArray<IFXNode*> order;
+    IFXArray<std::uint32_t> order;
     order.reserve(table.marked.size());
     struct Frame
     {
-        IFXNode* node;
+        std::uint32_t position;
         std::uint32_t nextParent;
     };
     IFXArray<Frame> stack;
-    for (IFXNode* start : table.marked) {
-        NodeTable::Node* startEntry = table.Find(start);
-        if (startEntry->placed) {
+    for (const std::uint32_t start : table.marked) {
+        if (table.nodes[start].placed) {
             continue;
         }
-        startEntry->placed = true; // hierarchy links are acyclic
+        table.nodes[start].placed = true; // hierarchy links are acyclic
         stack.push_back(Frame{start, 0});
         while (!stack.empty()) {
             Frame& frame = stack.back();
-            if (frame.nextParent < frame.node->GetNumberOfParents()) {
-                Held<IFXNode> parent;
-                frame.node->GetParent(frame.nextParent++, parent.Receive());
-                NodeTable::Node* entry = parent ? table.Find(parent.Get()) : nullptr;
+            const auto& links = table.nodes[frame.position].node->ParentLinks();
+            if (frame.nextParent < links.size()) {
+                NodeTable::Node* entry = table.Find(links[frame.nextParent++].node);
                 if (entry && entry->marked && !entry->placed) {
                     entry->placed = true;
-                    stack.push_back(Frame{parent.Get(), 0});
+                    stack.push_back(Frame{static_cast<std::uint32_t>(entry - table.nodes.data()), 0});
                 }
                 continue;
             }
-            order.push_back(frame.node);
+            order.push_back(frame.position);
             stack.pop_back();
         }
     }
     return order;
 }
 
-IFXResult DescribeNode(IFXNode* node, NodeTable& table, IFXPalette& resources,
-                       CIFXU3DBlockWriter::NodeRecord& record)
+// Fills the block record of a node, reusing the record's room from one node to the next. The
+// names in the record are views of the node table and of the resource names kept here.
+class NodeDescriber
 {
-    record.name = table.Find(node)->name;
-    const std::uint32_t parentCount = node->GetNumberOfParents();
-    for (std::uint32_t i = 0; i < parentCount; ++i) {
-        Held<IFXNode> parent;
-        IFXResult result = node->GetParent(i, parent.Receive());
-        if (IFXFailed(result)) {
-            return result;
-        }
-        const NodeTable::Node* found = table.Find(parent.Get());
-        if (!found) {
-            return IFX_E_UNRESOLVED_REFERENCE;
-        }
-        CIFXU3DBlockWriter::ParentEntry entry{found->name, IFXMatrix4x4()};
-        result = node->GetMatrix(i, entry.matrix);
-        if (IFXFailed(result)) {
-            return result;
-        }
-        record.parents.push_back(std::move(entry));
+public:
+    NodeDescriber(NodeTable& nodeTable, IFXPalette& resourcePalette)
+        : table(nodeTable), resources(resourcePalette), resourceNames(resourcePalette.GetCount())
+    {
     }
-    // The world's entries (empty names) go last: readers that pair the named parents with the
-    // matrices by position then still find each named parent's own matrix.
-    std::stable_partition(record.parents.begin(), record.parents.end(),
-                          [](const CIFXU3DBlockWriter::ParentEntry& p) { return !p.name.empty(); });
 
-    Held<IFXModel> model;
-    if (IFXFailed(node->QueryInterface(IID_IFXModel, model.ReceiveVoid()))) {
+    IFXResult Describe(std::uint32_t position, CIFXU3DBlockWriter::NodeRecord& record)
+    {
+        const NodeTable::Node& entry = table.nodes[position];
+        record.name = table.names.View(entry.name);
+        record.parents.clear();
+        record.isModel = entry.isModel;
+        record.resourceName = std::string_view();
+        record.visibility = entry.visibility;
+        worldEntries.clear();
+        for (const CIFXNodeBase::ParentLink& link : entry.node->ParentLinks()) {
+            const NodeTable::Node* parent = table.Find(link.node);
+            if (!parent) {
+                return IFX_E_UNRESOLVED_REFERENCE;
+            }
+            // The world's entries (empty names) go last: readers that pair the named parents
+            // with the matrices by position then still find each named parent's own matrix.
+            const std::string_view parentName = table.names.View(parent->name);
+            (parentName.empty() ? worldEntries : record.parents)
+                .push_back(CIFXU3DBlockWriter::ParentEntry{parentName, link.matrix});
+        }
+        record.parents.insert(record.parents.end(), worldEntries.begin(), worldEntries.end());
+        // Entry 0, or an entry beyond the palette, names no resource: the empty name.
+        if (entry.isModel && entry.resourceEntry != 0 && entry.resourceEntry < resourceNames.size()) {
+            return ResourceName(entry.resourceEntry, record.resourceName);
+        }
         return IFX_OK;
     }
-    record.isModel = true;
-    record.visibility = model->GetVisibility();
-    Held<IFXResourceClient> client;
-    if (IFXSucceeded(node->QueryInterface(IID_IFXResourceClient, client.ReceiveVoid()))) {
-        const std::uint32_t entry = client->GetResourceIndex();
-        // Entry 0, or an entry beyond the palette, names no resource: the empty name.
-        if (entry != 0 && entry < resources.GetCount()) {
-            return EntryFileName(resources, entry, record.resourceName);
-        }
-    }
-    return IFX_OK;
-}
 
-// The blocks of a file, laid out in order: the declarations in one buffer, each continuation
-// as its block header and its data.
-struct FileLayout
+private:
+    // Resource names are taken from the palette the first time a node names them.
+    IFXResult ResourceName(std::uint32_t entry, std::string_view& name)
+    {
+        CachedName& cached = resourceNames[entry];
+        if (!cached.known) {
+            const IFXResult result = resourceNameStore.Add(resources, entry, cached.name);
+            if (IFXFailed(result)) {
+                return result;
+            }
+            cached.known = true;
+        }
+        name = resourceNameStore.View(cached.name);
+        return IFX_OK;
+    }
+
+    struct CachedName
+    {
+        NameStore::Ref name;
+        bool known = false;
+    };
+
+    NodeTable& table;
+    IFXPalette& resources;
+    IFXArray<CachedName> resourceNames;
+    NameStore resourceNameStore;
+    IFXArray<CIFXU3DBlockWriter::ParentEntry> worldEntries;
+};
+
+// The node blocks in writing order. They are described twice: once to check and size them
+// before anything is written, once more to lay each out as it goes to the buffer, so that the
+// file never has to be held in memory.
+class NodeBlocks
+{
+public:
+    IFXResult Prepare(IFXSceneGraph& sceneGraph)
+    {
+        IFXResult result = sceneGraph.GetPalette(IFX_PALETTE_NODE, nodes.Receive());
+        if (IFXSucceeded(result)) {
+            result = sceneGraph.GetPalette(IFX_PALETTE_MODEL_RESOURCE, resources.Receive());
+        }
+        if (IFXSucceeded(result)) {
+            result = CollectNodes(*nodes.Get(), table);
+        }
+        if (IFXFailed(result)) {
+            return result;
+        }
+        order = ParentsFirst(table);
+        describer.emplace(table, *resources.Get());
+        for (const std::uint32_t position : order) {
+            result = describer->Describe(position, record);
+            if (IFXFailed(result)) {
+                return result;
+            }
+            const std::uint64_t size = CIFXU3DBlockWriter::NodeChainSize(record);
+            if (size > std::numeric_limits<std::uint32_t>::max()) {
+                return IFX_E_BLOCK_TOO_LARGE;
+            }
+            byteCount += size;
+        }
+        return IFX_OK;
+    }
+
+    std::uint64_t ByteCount() const { return byteCount; }
+
+    IFXResult Emit(IFXWriteBuffer& buffer)
+    {
+        if (order.empty()) {
+            return IFX_OK;
+        }
+        Bytes chunk;
+        // A small file's blocks fit at once; a large one's go out a chunk at a time.
+        chunk.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(byteCount, OutputChunkBytes + OutputChunkBytes / 4)));
+        for (const std::uint32_t position : order) {
+            IFXResult result = describer->Describe(position, record);
+            if (IFXFailed(result)) {
+                return result;
+            }
+            CIFXU3DBlockWriter::AppendNodeChain(chunk, record);
+            if (chunk.size() >= OutputChunkBytes) {
+                result = buffer.Write(chunk.data(), chunk.size());
+                if (IFXFailed(result)) {
+                    return result;
+                }
+                chunk.clear();
+            }
+        }
+        return chunk.empty() ? IFX_OK : buffer.Write(chunk.data(), chunk.size());
+    }
+
+private:
+    Held<IFXPalette> nodes;
+    Held<IFXPalette> resources;
+    NodeTable table{lastWriteMark.fetch_add(1, std::memory_order_relaxed) + 1};
+    IFXArray<std::uint32_t> order;
+    std::optional<NodeDescriber> describer;
+    CIFXU3DBlockWriter::NodeRecord record;
+    std::uint64_t byteCount = 0;
+};
+
+// The resource blocks, laid out in memory before anything is written: the declarations in one
+// buffer, each continuation as its block header and its data.
+struct ResourceBlocks
 {
     Bytes declarations;
     IFXArray<CIFXU3DBlockWriter::ContinuationBlock> continuations;
 };
 
-IFXResult LayOutNodes(IFXSceneGraph& sceneGraph, FileLayout& layout)
-{
-    Held<IFXPalette> nodes;
-    Held<IFXPalette> resources;
-    IFXResult result = sceneGraph.GetPalette(IFX_PALETTE_NODE, nodes.Receive());
-    if (IFXSucceeded(result)) {
-        result = sceneGraph.GetPalette(IFX_PALETTE_MODEL_RESOURCE, resources.Receive());
-    }
-    NodeTable table;
-    if (IFXSucceeded(result)) {
-        result = CollectNodes(*nodes.Get(), table);
-    }
-    if (IFXFailed(result)) {
-        return result;
-    }
-    for (IFXNode* node : ParentsFirst(table)) {
-        CIFXU3DBlockWriter::NodeRecord record;
-        result = DescribeNode(node, table, *resources.Get(), record);
-        if (IFXFailed(result)) {
-            return result;
-        }
-        CIFXU3DBlockWriter::AppendNodeChain(layout.declarations, record);
-    }
-    return IFX_OK;
-}
-
-IFXResult LayOutResources(IFXSceneGraph& sceneGraph, FileLayout& layout)
+IFXResult LayOutResources(IFXSceneGraph& sceneGraph, ResourceBlocks& layout)
 {
     Held<IFXPalette> resources;
     IFXResult result = sceneGraph.GetPalette(IFX_PALETTE_MODEL_RESOURCE, resources.Receive());
     if (IFXFailed(result)) {
         return result;
     }
+    NameStore names;
     const std::uint32_t count = resources->GetCount();
     for (std::uint32_t id = 1; id < count; ++id) {
         Held<IFXAuthorCLODResource> resource;
@@ -266,11 +380,12 @@ IFXResult LayOutResources(IFXSceneGraph& sceneGraph, FileLayout& layout)
         if (IFXFailed(resource->GetAuthorMesh(mesh.Receive()))) {
             continue; // nothing to write for a resource without mesh
         }
-        Name name;
-        result = EntryFileName(*resources.Get(), id, name);
+        NameStore::Ref nameRef;
+        result = names.Add(*resources.Get(), id, nameRef);
         if (IFXFailed(result)) {
             return result;
         }
+        const std::string_view name = names.View(nameRef);
         CIFXU3DBlockWriter::AppendResourceChain(layout.declarations, name, *mesh.Get(),
                                                 resource->GetParams());
         layout.continuations.emplace_back();
@@ -349,14 +464,15 @@ IFXResult CIFXWriteManager::Write(IFXWriteBuffer* buffer, std::uint32_t optionsM
     }
 
     try {
-        // The whole file is laid out before anything is written, so a scene that cannot be
-        // encoded leaves the buffer untouched.
-        FileLayout layout;
+        // Every block is checked and sized before anything is written, so a scene that cannot
+        // be encoded leaves the buffer untouched.
+        NodeBlocks nodes;
+        ResourceBlocks resources;
         if (optionsMask & (1u << IFX_PALETTE_NODE)) {
-            result = LayOutNodes(*sceneGraph.Get(), layout);
+            result = nodes.Prepare(*sceneGraph.Get());
         }
         if (IFXSucceeded(result) && (optionsMask & (1u << IFX_PALETTE_MODEL_RESOURCE))) {
-            result = LayOutResources(*sceneGraph.Get(), layout);
+            result = LayOutResources(*sceneGraph.Get(), resources);
         }
         if (IFXFailed(result)) {
             return result;
@@ -367,8 +483,8 @@ IFXResult CIFXWriteManager::Write(IFXWriteBuffer* buffer, std::uint32_t optionsM
         CIFXU3DBlockWriter::AppendPriorityUpdate(head, DeclarationPriority);
         CIFXU3DBlockWriter::AppendPriorityUpdate(middle, ContinuationPriority);
         std::uint64_t fileSize = CIFXU3DBlockWriter::FileHeaderSize(profile) + head.size() +
-                                 layout.declarations.size() + middle.size();
-        for (const auto& block : layout.continuations) {
+                                 nodes.ByteCount() + resources.declarations.size() + middle.size();
+        for (const auto& block : resources.continuations) {
             fileSize += block.frame.size() + block.plain.size() + block.coded.size();
         }
         Bytes header;
@@ -377,12 +493,15 @@ IFXResult CIFXWriteManager::Write(IFXWriteBuffer* buffer, std::uint32_t optionsM
 
         result = Emit(*buffer, header);
         if (IFXSucceeded(result)) {
-            result = Emit(*buffer, layout.declarations);
+            result = nodes.Emit(*buffer);
+        }
+        if (IFXSucceeded(result)) {
+            result = Emit(*buffer, resources.declarations);
         }
         if (IFXSucceeded(result)) {
             result = Emit(*buffer, middle);
         }
-        for (auto& block : layout.continuations) {
+        for (auto& block : resources.continuations) {
             for (const Bytes* part : {&block.frame, &block.plain}) {
                 if (IFXSucceeded(result)) {
                     result = Emit(*buffer, *part);

@@ -1,5 +1,7 @@
 #include <IFXBitStreamEncoder.hxx>
 
+#include <Base_Bits.hxx>
+
 #include <algorithm>
 #include <cstring>
 
@@ -36,7 +38,7 @@ inline std::uint32_t Reverse16(std::uint32_t bits) noexcept
 inline unsigned EqualLeadingBits(std::uint32_t a, std::uint32_t b) noexcept
 {
     // The marker bit below the 16 compared bits ends the count at 16 for equal values.
-    return unsigned(__builtin_clz(((a ^ b) << 16) | 0x8000u));
+    return unsigned(quelt::Base_Bits::CountLeadingZeros32(((a ^ b) << 16) | 0x8000u));
 }
 
 } // namespace
@@ -262,7 +264,7 @@ const IFXBitStreamEncoder::Reciprocal& IFXBitStreamEncoder::ReciprocalOf(std::ui
     // quotient (x * m) >> (30 + l) without overflowing 64 bits.
     Reciprocal& reciprocal = m_reciprocals[divisor % m_reciprocals.size()];
     if (reciprocal.divisor != divisor) {
-        const unsigned l = divisor <= 1 ? 0u : 32u - unsigned(__builtin_clz(divisor - 1));
+        const unsigned l = divisor <= 1 ? 0u : 32u - unsigned(quelt::Base_Bits::CountLeadingZeros32(divisor - 1));
         reciprocal.divisor = divisor;
         reciprocal.shift = 30 + l;
         reciprocal.multiplier = ((std::uint64_t(1) << reciprocal.shift) / divisor) + 1;
@@ -314,7 +316,7 @@ void IFXBitStreamEncoder::PutInterval(std::uint32_t newLow, std::uint32_t newHig
     // both bounds and defer one bit. The steps taken are the leading run of bits, from bit 14
     // down, that are 1 in low and 0 in high.
     const std::uint32_t straddling = (newLow & ~newHigh) << 17; // bit 14 at bit 31
-    const unsigned underflow = unsigned(__builtin_clz(~straddling));
+    const unsigned underflow = unsigned(quelt::Base_Bits::CountLeadingZeros32(~straddling));
     m_low = (newLow << underflow) & 0x7FFF;
     m_high = ((newHigh << underflow) & 0x7FFF) | ((1u << underflow) - 1u) | 0x8000;
     m_pending += underflow;

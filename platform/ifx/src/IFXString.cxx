@@ -1,5 +1,6 @@
 #include <IFXString.hxx>
 
+#include <algorithm>
 #include <cwchar>
 #include <new>
 
@@ -57,18 +58,18 @@ IFXString::IFXString(const wchar_t* text) : IFXString(text, text ? std::wcslen(t
 
 IFXString::IFXString(const wchar_t* text, std::size_t length)
 {
-    characters.reserve(length + 1);
-    if (text) {
-        characters.assign(text, text + length);
+    if (!text) {
+        characters.assign(1, L'\0');
+        return;
     }
-    characters.push_back(L'\0');
+    characters.resize(length + 1);
+    std::copy(text, text + length, characters.begin());
+    characters[length] = L'\0';
 }
 
 IFXString IFXString::FromUTF8(const char* bytes, std::size_t length)
 {
-    IFXString result;
-    IFXArray<wchar_t>& out = result.characters;
-    out.pop_back();
+    IFXArray<wchar_t> out;
     out.reserve(length + 1);
     const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes);
     static const char32_t minimum[4] = {0, 0x80, 0x800, 0x10000};
@@ -91,7 +92,26 @@ IFXString IFXString::FromUTF8(const char* bytes, std::size_t length)
         i += valid ? extra + 1 : 1;
     }
     out.push_back(L'\0');
-    return result;
+    return IFXString(std::move(out));
+}
+
+IFXString IFXString::FromUTF16(const char16_t* units, std::size_t length)
+{
+    IFXArray<wchar_t> out(length + 1);
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        char32_t c = units[i];
+        if constexpr (sizeof(wchar_t) >= 4) {
+            if (c >= 0xD800 && c <= 0xDBFF && i + 1 < length && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (char32_t(units[i + 1]) - 0xDC00);
+                ++i;
+            }
+        }
+        out[used++] = static_cast<wchar_t>(c);
+    }
+    out[used] = L'\0';
+    out.resize(used + 1);
+    return IFXString(std::move(out));
 }
 
 IFXResult IFXString::Assign(const wchar_t* text)
@@ -102,6 +122,13 @@ IFXResult IFXString::Assign(const wchar_t* text)
     } catch (const std::bad_alloc&) {
         return IFX_E_OUT_OF_MEMORY;
     }
+}
+
+void IFXString::AssignCharacters(const wchar_t* text, std::size_t length)
+{
+    characters.resize(length + 1);
+    std::copy(text, text + length, characters.begin());
+    characters[length] = L'\0';
 }
 
 void IFXString::Append(const wchar_t* text, std::size_t length)
@@ -120,32 +147,40 @@ std::size_t IFXString::UTF8Length() const
 
 void IFXString::ToUTF8(IFXArray<char>& out) const
 {
-    out.reserve(out.size() + UTF8Length());
-    ForEachCodePoint(Raw(), Length(), [&out](char32_t c) {
+    // Room grows geometrically, so that many names appended to one array cost linear time; the
+    // bytes are then stored in place.
+    const std::size_t start = out.size();
+    const std::size_t needed = start + UTF8Length();
+    if (needed > out.capacity()) {
+        out.reserve(std::max(needed, 2 * out.capacity()));
+    }
+    out.resize(needed);
+    char* at = out.data() + start;
+    ForEachCodePoint(Raw(), Length(), [&at](char32_t c) {
         if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
+            *at++ = static_cast<char>(c);
         } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *at++ = static_cast<char>(0xC0 | (c >> 6));
+            *at++ = static_cast<char>(0x80 | (c & 0x3F));
         } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *at++ = static_cast<char>(0xE0 | (c >> 12));
+            *at++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *at++ = static_cast<char>(0x80 | (c & 0x3F));
         } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *at++ = static_cast<char>(0xF0 | (c >> 18));
+            *at++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *at++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *at++ = static_cast<char>(0x80 | (c & 0x3F));
         }
     });
 }
 
-std::size_t IFXString::Hash() const
+std::size_t IFXString::HashOf(const wchar_t* text, std::size_t length)
 {
     // FNV-1a over the characters.
     std::size_t h = 1469598103934665603ull;
-    for (std::size_t i = 0; i < Length(); ++i) {
-        h ^= static_cast<std::size_t>(characters[i]);
+    for (std::size_t i = 0; i < length; ++i) {
+        h ^= static_cast<std::size_t>(text[i]);
         h *= 1099511628211ull;
     }
     return h;

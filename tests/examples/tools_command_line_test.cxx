@@ -82,7 +82,7 @@ class ToolsCommandLine : public ::testing::Test
 protected:
     void SetUp() override
     {
-        theOutputDir = std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/tools/"
+        theOutputDir = std::string(QUELTU3D_TEST_INPUT_DIR) + "/tools/"
                        + ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::system(("rm -rf '" + theOutputDir + "' && mkdir -p '" + theOutputDir + "/folder'").c_str());
         ASSERT_TRUE(Copy(Corpus("box_base.u3d"), theOutputDir + "/box.u3d"));

@@ -1,5 +1,7 @@
-#ifndef QUELTU3D_U3DRM_NAMEHASH_HXX
-#define QUELTU3D_U3DRM_NAMEHASH_HXX
+#ifndef QUELTU3D_U3DBASE_NAMEHASH_HXX
+#define QUELTU3D_U3DBASE_NAMEHASH_HXX
+
+#include <U3D_Export.hxx>
 
 #include <Base_Allocator.hxx>
 
@@ -10,8 +12,9 @@
 namespace quelt {
 namespace internal {
 
-// Hash of a block name over its bytes, for the name maps of a parse.
-struct U3DRM_NameHash
+// Hash of a U3D name over its bytes: block names in the name maps of a parse, material names when
+// the model is built.
+struct QUELTU3D_EXPORT U3DBase_NameHash
 {
     std::size_t operator()(const Base_String& name) const noexcept
     {

@@ -40,7 +40,7 @@ Base_UTF16String Corpus(const char* name)
 
 Base_UTF16String WrittenFile(const char* name, const std::string& content)
 {
-    const std::string path = std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/" + name;
+    const std::string path = std::string(QUELTU3D_TEST_INPUT_DIR) + "/" + name;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file) {
         std::fwrite(content.data(), 1, content.size(), file);
@@ -96,7 +96,7 @@ TEST(U3D_ReaderImport, AFailedReadKeepsTheModelOfTheLastSuccessfulOne)
     EXPECT_EQ(Kept(reader), kept);
     EXPECT_THROW(reader.ReadFile(WrittenFile("header_missing.u3d", std::string(64, '\0'))), BaseError_UnexpectedFormat);
     EXPECT_EQ(Kept(reader), kept);
-    EXPECT_ANY_THROW(reader.ReadFile(Base_UTF16String(std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/no/such.u3d")));
+    EXPECT_ANY_THROW(reader.ReadFile(Base_UTF16String(std::string(QUELTU3D_TEST_INPUT_DIR) + "/no/such.u3d")));
     EXPECT_EQ(Kept(reader), kept);
 
     ModelData_Model model;
@@ -202,7 +202,7 @@ TEST(U3D_ReaderImport, NodesThatShowOneMeshShareOneTriangleSet)
     }
     file.Add(U3DTestBlocks::CLODMeshDeclaration(U3DTestBlocks::DeclarationFor(mesh)));
     file.Add(U3DTestBlocks::CLODBaseMeshContinuation(mesh));
-    const std::string path = std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/shared_mesh.u3d";
+    const std::string path = std::string(QUELTU3D_TEST_INPUT_DIR) + "/shared_mesh.u3d";
     ASSERT_TRUE(file.WriteTo(path));
 
     ModelData_Model model;

@@ -164,6 +164,82 @@ TEST(IFXNode, CountsChildrenAndInstancesAndRefusesCycles)
     EXPECT_EQ(a->GetNumberOfParents(), 1u);
 }
 
+TEST(IFXNode, RefusesEveryLinkThatClosesALoopWhicheverSideIsSmaller)
+{
+    Scene scene;
+    // world -> A -> B -> C -> D, world -> E -> F, and G under both C and E.
+    IFXNode* a = scene.AddGroup("A", nullptr);
+    IFXNode* b = scene.AddGroup("B", a);
+    IFXNode* c = scene.AddGroup("C", b);
+    IFXNode* d = scene.AddGroup("D", c);
+    IFXNode* e = scene.AddGroup("E", nullptr);
+    IFXNode* f = scene.AddGroup("F", e);
+    IFXNode* g = scene.AddGroup("G", c);
+    ASSERT_EQ(g->AddParent(e), IFX_OK);
+
+    struct Link { IFXNode* child; IFXNode* parent; IFXResult expected; const char* what; };
+    const Link links[] = {
+        {a, d, IFX_E_CYCLE, "long way down from the child, long way up from the parent"},
+        {b, g, IFX_E_CYCLE, "through the shared node"},
+        {e, d, IFX_OK, "a small subtree under a deep parent, nothing shared"},
+        {c, f, IFX_E_CYCLE, "through the link just made"},
+        {f, f, IFX_E_CYCLE, "a node under itself"},
+        {f, g, IFX_OK, "a second parent below a shared node"},
+        {e, f, IFX_E_CYCLE, "back up to the top of the new subtree"},
+    };
+    for (const Link& link : links) {
+        const std::uint32_t parentsBefore = link.child->GetNumberOfParents();
+        EXPECT_EQ(link.child->AddParent(link.parent), link.expected) << link.what;
+        EXPECT_EQ(link.child->GetNumberOfParents(), parentsBefore + (link.expected == IFX_OK ? 1u : 0u)) << link.what;
+    }
+}
+
+TEST(IFXNode, KeepsLinksInOrderAsTheyComeAndGo)
+{
+    Scene scene;
+    // Entries 1 to 3: three children of one parent (entry 4); entry 5 has two parents.
+    IFXNode* first = scene.AddGroup("First", nullptr);
+    IFXNode* middle = scene.AddGroup("Middle", nullptr);
+    IFXNode* last = scene.AddGroup("Last", nullptr);
+    IFXNode* parent = scene.AddGroup("Parent", nullptr);
+    for (IFXNode* child : {first, middle, last}) {
+        ASSERT_EQ(child->AddParent(parent), IFX_OK);
+    }
+    IFXNode* shared = scene.AddGroup("Shared", first, Translation(1, 0, 0));
+    ASSERT_EQ(shared->SetMatrix(1, Translation(2, 0, 0)), IFX_OK);
+    ASSERT_EQ(shared->AddParent(last), IFX_OK);
+
+    const auto childrenOf = [](IFXNode* node) {
+        std::vector<IFXNode*> found;
+        for (std::uint32_t i = 0; i < node->GetNumberOfChildren(false); ++i) {
+            Ref<IFXNode> child;
+            EXPECT_EQ(node->GetChild(i, child.OutTyped()), IFX_OK);
+            found.push_back(child.Get());
+        }
+        return found;
+    };
+    EXPECT_EQ(childrenOf(parent), (std::vector<IFXNode*>{first, middle, last}));
+
+    ASSERT_EQ(scene.nodes->SetEntryObject(2, nullptr), IFX_OK); // the middle child goes
+    EXPECT_EQ(childrenOf(parent), (std::vector<IFXNode*>{first, last}));
+    ASSERT_EQ(scene.nodes->SetEntryObject(1, nullptr), IFX_OK); // the shared node's first parent goes
+    ASSERT_EQ(shared->GetNumberOfParents(), 1u);
+    {
+        Ref<IFXNode> remaining;
+        ASSERT_EQ(shared->GetParent(0, remaining.OutTyped()), IFX_OK);
+        EXPECT_EQ(remaining.Get(), last);
+    }
+    IFXMatrix4x4 m;
+    ASSERT_EQ(shared->GetMatrix(0, m), IFX_OK);
+    EXPECT_EQ(m, Translation(2, 0, 0));
+    EXPECT_EQ(childrenOf(parent), (std::vector<IFXNode*>{last}));
+
+    ASSERT_EQ(scene.nodes->SetEntryObject(3, nullptr), IFX_OK);
+    EXPECT_TRUE(childrenOf(parent).empty());
+    IFXNode* again = scene.AddGroup("Again", parent);
+    EXPECT_EQ(childrenOf(parent), (std::vector<IFXNode*>{again}));
+}
+
 TEST(IFXNode, UnlinksItselfWhenItGoes)
 {
     Scene scene;

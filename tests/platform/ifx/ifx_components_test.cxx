@@ -8,6 +8,8 @@
 #include <IFXWriteBuffer.hxx>
 #include <IFXStdio.hxx>
 
+#include <Base_UTF16String.hxx>
+
 #include "ifx_TestScene.hxx"
 
 #include <gtest/gtest.h>
@@ -131,6 +133,25 @@ TEST(IFXMemory, SwapsFunctionsOnlyWhileNoBlockIsAlive)
     EXPECT_EQ(IFXLiveBlockCount(), 0u);
     EXPECT_EQ(IFXSetMemoryFunctions(nullptr, deallocate, reallocate), IFX_E_INVALID_ARGUMENT);
     EXPECT_EQ(IFXSetMemoryFunctions(allocate, deallocate, reallocate), IFX_OK);
+}
+
+TEST(IFXString, TakesUTF16UnitsAsTheCoreWidensThem)
+{
+    const std::u16string cases[] = {
+        u"",
+        u"Box01",
+        u"\u00E9t\u6A21",
+        u"a\U0001F600b",                   // a surrogate pair
+        std::u16string(u"x\xD83D", 2),     // a high surrogate at the end
+        std::u16string(u"\xD83Dy", 2),     // a high surrogate before a plain unit
+        std::u16string(u"\xDE00z", 2),     // a low surrogate alone
+    };
+    for (const std::u16string& units : cases) {
+        const quelt::Base_UTF16String name{quelt::Base_UTF16String::UnitString(units.begin(), units.end())};
+        const IFXString s = IFXString::FromUTF16(units.data(), units.size());
+        EXPECT_EQ(std::wstring(s.Raw(), s.Length()), name.ToWString()) << units.size();
+        EXPECT_EQ(s.Raw()[s.Length()], L'\0');
+    }
 }
 
 TEST(IFXString, ConvertsBetweenWideAndUTF8)

@@ -52,7 +52,7 @@ TEST(ImportHierarchy, TheWalkEndsAndNothingLeaks)
         .Add(U3DTestBlocks::GroupNode("B", {U3DTestParent{"A", U3DTestTranslation(5, 0, 0)}}))
         .Add(U3DTestBlocks::GroupNode("self", {U3DTestParent{"self"}, U3DTestParent{"B"}}))
         .Add(U3DTestBlocks::ModelNode("M", {U3DTestParent{"B"}}, "mesh"));
-    const std::string path = std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/parent_cycle.u3d";
+    const std::string path = std::string(QUELTU3D_TEST_INPUT_DIR) + "/parent_cycle.u3d";
     ASSERT_TRUE(file.WriteTo(path));
 
     ModelData_Model model;
@@ -109,7 +109,7 @@ std::vector<std::pair<std::string, double>> PlacementsOf(const ModelData_Assembl
 
 ModelData_Model ImportFile(const U3DTestFileBuilder& file, const char* name)
 {
-    const std::string path = std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/" + name;
+    const std::string path = std::string(QUELTU3D_TEST_INPUT_DIR) + "/" + name;
     EXPECT_TRUE(file.WriteTo(path));
     U3D_Reader reader;
     EXPECT_TRUE(reader.ReadFile(Base_UTF16String(path)));
@@ -142,7 +142,7 @@ TEST(ImportHierarchy, EachParentEntryPlacesTheNodeWithItsOwnMatrix)
                                        U3DTestParent{"", U3DTestTranslation(2, 0, 0)},
                                        U3DTestParent{"B", U3DTestTranslation(3, 0, 0)}},
                                       "mesh"));
-    const std::string path = std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/mixed_parents.u3d";
+    const std::string path = std::string(QUELTU3D_TEST_INPUT_DIR) + "/mixed_parents.u3d";
     ASSERT_TRUE(file.WriteTo(path));
     U3D_Reader reader;
     ASSERT_TRUE(reader.ReadFile(Base_UTF16String(path)));

@@ -17,7 +17,7 @@ namespace {
 
 std::string OutputPath(const std::string& name)
 {
-    return std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/" + name;
+    return std::string(QUELTU3D_TEST_INPUT_DIR) + "/" + name;
 }
 
 std::string WriteFile(const std::string& name, const std::string& content)
@@ -62,7 +62,7 @@ TEST(MapFileForRead, UnusablePathsRaiseWithPathAndReason)
     EXPECT_NE(error.find(missing), std::string::npos) << error;
     EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
 
-    error = MappingError(QUELTU3D_TEST_OUTPUT_DIR);
+    error = MappingError(QUELTU3D_TEST_INPUT_DIR);
     EXPECT_NE(error.find("Is a directory"), std::string::npos) << error;
 
     const std::string fifo = OutputPath("map_fifo");

@@ -59,7 +59,7 @@ TEST(ImportChangingFileTest, ReadFileSurvivesAFileChangedWhileItRuns)
     const std::uint32_t header[3] = {0xFFFFFF5Cu, 1u << 20, 0};
     original.append(reinterpret_cast<const char*>(header), sizeof header);
     original.append(header[1], '\x5C');
-    const std::string path = std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/changing_file.u3d";
+    const std::string path = std::string(QUELTU3D_TEST_INPUT_DIR) + "/changing_file.u3d";
 
     int outcomes[3] = {0, 0, 0}; // true, false, exception
     for (Change change : {Change::TruncateToZero, Change::TruncateToHalf, Change::OverwriteWithZeros}) {
@@ -85,7 +85,7 @@ TEST(ImportChangingFileTest, ReadFileSurvivesAFileChangedWhileItRuns)
 
 TEST(MapFileForRead, ContentStaysAsReadWhenTheFileChangesAfterwards)
 {
-    const std::string path = std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/map_changed_later.bin";
+    const std::string path = std::string(QUELTU3D_TEST_INPUT_DIR) + "/map_changed_later.bin";
     const std::string content(100000, 'u');
     WriteAll(path, content);
     const Base_FileContent read = Base_FileSystemHelper::MapFileForRead(Base_UTF16String(path));
