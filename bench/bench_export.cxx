@@ -28,6 +28,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,17 @@ ModelData_Model MakeMillionTriangleModel()
     return model;
 }
 
+// The written files stay when QUELT_BENCH_KEEP_FILES is set, so that the bytes of two builds can
+// be compared.
+const bool keepFiles = std::getenv("QUELT_BENCH_KEEP_FILES") != nullptr;
+
+void RemoveOutput(const Base_UTF16String& path)
+{
+    if (!keepFiles) {
+        RemoveOutput(path);
+    }
+}
+
 double SecondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -203,7 +215,7 @@ void BM_ExportMillionTriangles(benchmark::State& state)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["max_rss_MB"] = usage.ru_maxrss / 1024.0;
-    std::remove(path.ToUTF8().c_str());
+    RemoveOutput(path);
 }
 
 BENCHMARK(BM_ExportMillionTriangles)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -241,7 +253,7 @@ void BM_ExportManyParts(benchmark::State& state)
         }
     }
     state.counters["parts"] = static_cast<double>(state.range(0));
-    std::remove(path.ToUTF8().c_str());
+    RemoveOutput(path);
 }
 
 BENCHMARK(BM_ExportManyParts)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -335,7 +347,7 @@ void RunExport(benchmark::State& state, const ModelData_Model& model, const char
         std::fclose(file);
     }
     state.counters["export_peak_MB"] = peakOverModel / 1048576.0;
-    std::remove(path.ToUTF8().c_str());
+    RemoveOutput(path);
 }
 
 void BM_ExportSharedSubassemblies(benchmark::State& state)

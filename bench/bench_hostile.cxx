@@ -3,10 +3,10 @@
 // reports the file's size, the child's peak resident memory and its wall time, and fails when the memory
 // passes 64 MiB + 256 times the file size or the time passes a second.
 
-#include <U3DTestBlockBuilder.hxx>
-#include <U3DTestBlockTypes.hxx>
-#include <U3DTestBlocks.hxx>
-#include <U3DTestFileBuilder.hxx>
+#include <TestBlockBuilder.hxx>
+#include <TestBlockTypes.hxx>
+#include <TestBlocks.hxx>
+#include <TestFileBuilder.hxx>
 
 #include <U3D_Reader.hxx>
 
@@ -33,7 +33,7 @@
 #include <vector>
 
 using namespace quelt;
-using namespace quelt::test;
+using namespace quelt::testing;
 
 namespace {
 
@@ -81,7 +81,7 @@ int ImportChild(const char* path)
 // shading ids.
 std::vector<std::uint8_t> OnePositionManyFaces()
 {
-    U3DTestBaseMesh mesh;
+    TestBaseMesh mesh;
     mesh.name = "m";
     mesh.positions.assign(1, {0, 0, 0});
     mesh.faces.resize(200000);
@@ -89,14 +89,14 @@ std::vector<std::uint8_t> OnePositionManyFaces()
         mesh.faces[f].shadingId = std::uint32_t(f % 251);
     }
     mesh.declaredCounts = std::array<std::uint32_t, 6>{0x7FFFFFFFu, 1, 0, 0, 0, 0};
-    return U3DTestFileBuilder().Add(U3DTestBlocks::ModelNode("n", {U3DTestParent{}}, "m"))
-        .Add(U3DTestBlocks::CLODBaseMeshContinuation(mesh)).Bytes();
+    return TestFileBuilder().Add(TestBlocks::ModelNode("n", {TestParent{}}, "m"))
+        .Add(TestBlocks::CLODBaseMeshContinuation(mesh)).Bytes();
 }
 
 // Sixteen positions and a face count far beyond the megabyte of data.
 std::vector<std::uint8_t> SixteenPositionsTooManyFaces()
 {
-    U3DTestBaseMesh mesh;
+    TestBaseMesh mesh;
     mesh.name = "m";
     mesh.positions.assign(16, {0, 0, 0});
     mesh.faces.resize(500000);
@@ -106,40 +106,40 @@ std::vector<std::uint8_t> SixteenPositionsTooManyFaces()
         }
     }
     mesh.declaredCounts = std::array<std::uint32_t, 6>{8000000, 16, 0, 0, 0, 0};
-    return U3DTestFileBuilder().Add(U3DTestBlocks::ModelNode("n", {U3DTestParent{}}, "m"))
-        .Add(U3DTestBlocks::CLODBaseMeshContinuation(mesh)).Bytes();
+    return TestFileBuilder().Add(TestBlocks::ModelNode("n", {TestParent{}}, "m"))
+        .Add(TestBlocks::CLODBaseMeshContinuation(mesh)).Bytes();
 }
 
 // Shading ids near the largest symbol a dynamic context counts, repeated, over one position: each
 // costs almost no bits once the context has seen it.
 std::vector<std::uint8_t> LargeDynamicSymbols(std::size_t faces)
 {
-    U3DTestBaseMesh mesh;
+    TestBaseMesh mesh;
     mesh.name = "m";
     mesh.positions.assign(1, {0, 0, 0});
     mesh.faces.resize(faces);
     for (std::size_t f = 0; f < faces; ++f) {
         mesh.faces[f].shadingId = 65533u - std::uint32_t(f % 3);
     }
-    return U3DTestFileBuilder().Add(U3DTestBlocks::CLODBaseMeshContinuation(mesh)).Bytes();
+    return TestFileBuilder().Add(TestBlocks::CLODBaseMeshContinuation(mesh)).Bytes();
 }
 
 // Position counts whose static context 1024 + count would wrap at 32 bits; the indices are plain.
 std::vector<std::uint8_t> WrappingCounts(std::uint32_t count)
 {
-    U3DTestBaseMesh mesh;
+    TestBaseMesh mesh;
     mesh.name = "m";
     mesh.faces.resize(50000);
     mesh.declaredCounts = std::array<std::uint32_t, 6>{50000, count, count, 0, 0, 0};
-    return U3DTestFileBuilder().Add(U3DTestBlocks::CLODBaseMeshContinuation(mesh)).Bytes();
+    return TestFileBuilder().Add(TestBlocks::CLODBaseMeshContinuation(mesh)).Bytes();
 }
 
 // A name whose length runs past the end of its block.
 std::vector<std::uint8_t> NamePastItsBlock()
 {
-    U3DTestBlock block = U3DTestBlockBuilder().U16(0xFFFF).Bytes({'a', 'b', 'c'})
-                             .Build(U3DTestBlockTypes::GroupNode);
-    U3DTestFileBuilder file;
+    TestBlock block = TestBlockBuilder().U16(0xFFFF).Bytes({'a', 'b', 'c'})
+                             .Build(TestBlockTypes::GroupNode);
+    TestFileBuilder file;
     for (int i = 0; i < 1000; ++i) {
         file.Add(block);
     }
@@ -149,7 +149,7 @@ std::vector<std::uint8_t> NamePastItsBlock()
 // Many model nodes that show one plane mesh of 64 x 64 vertices.
 std::vector<std::uint8_t> NodesSharingAMesh(int nodes)
 {
-    U3DTestBaseMesh mesh;
+    TestBaseMesh mesh;
     mesh.name = "plane";
     constexpr std::uint32_t side = 64;
     for (std::uint32_t r = 0; r < side; ++r) {
@@ -160,7 +160,7 @@ std::vector<std::uint8_t> NodesSharingAMesh(int nodes)
     }
     for (std::uint32_t r = 0; r + 1 < side; ++r) {
         for (std::uint32_t c = 0; c + 1 < side; ++c) {
-            U3DTestBaseMesh::Face lower, upper;
+            TestBaseMesh::Face lower, upper;
             const std::uint32_t a = r * side + c, b = a + 1, d = a + side, e = d + 1;
             const std::uint32_t lowerCorners[3] = {a, b, e}, upperCorners[3] = {a, e, d};
             for (int k = 0; k < 3; ++k) {
@@ -171,13 +171,13 @@ std::vector<std::uint8_t> NodesSharingAMesh(int nodes)
             mesh.faces.push_back(upper);
         }
     }
-    U3DTestFileBuilder file;
+    TestFileBuilder file;
     for (int i = 0; i < nodes; ++i) {
-        file.Add(U3DTestBlocks::ModelNode("n" + std::to_string(i),
-                                          {U3DTestParent{"", U3DTestTranslation(float(i), 0, 0)}}, "plane"));
+        file.Add(TestBlocks::ModelNode("n" + std::to_string(i),
+                                          {TestParent{"", Translation(float(i), 0, 0)}}, "plane"));
     }
-    file.Add(U3DTestBlocks::CLODMeshDeclaration(U3DTestBlocks::DeclarationFor(mesh)));
-    file.Add(U3DTestBlocks::CLODBaseMeshContinuation(mesh));
+    file.Add(TestBlocks::CLODMeshDeclaration(TestBlocks::DeclarationFor(mesh)));
+    file.Add(TestBlocks::CLODBaseMeshContinuation(mesh));
     return file.Bytes();
 }
 

@@ -6,8 +6,8 @@
 // peaks are taken once, in a fresh process (this program started again with --phases FILE), which runs
 // the three phases in turn and prints the peak of each.
 
-#include <U3DTestBlocks.hxx>
-#include <U3DTestFileBuilder.hxx>
+#include <TestBlocks.hxx>
+#include <TestFileBuilder.hxx>
 
 #include <U3D_Reader.hxx>
 #include <U3D_ReaderParameters.hxx>
@@ -29,7 +29,7 @@
 #include <string>
 
 using namespace quelt;
-using namespace quelt::test;
+using namespace quelt::testing;
 
 namespace {
 
@@ -38,9 +38,9 @@ constexpr std::uint32_t theColumns = 1001;
 constexpr std::uint32_t theRows = 501;
 constexpr std::size_t theFaces = 2u * (theColumns - 1) * (theRows - 1);
 
-U3DTestBaseMesh GridMesh()
+TestBaseMesh GridMesh()
 {
-    U3DTestBaseMesh mesh;
+    TestBaseMesh mesh;
     mesh.name = "GridMesh";
     mesh.positions.reserve(std::size_t(theColumns) * theRows);
     for (std::uint32_t r = 0; r < theRows; ++r) {
@@ -52,14 +52,14 @@ U3DTestBaseMesh GridMesh()
     mesh.faces.reserve(theFaces);
     const auto corner = [](std::uint32_t r, std::uint32_t c) {
         const std::uint32_t index = r * theColumns + c;
-        U3DTestBaseMesh::Corner k;
+        TestBaseMesh::Corner k;
         k.position = index;
         k.normal = index;
         return k;
     };
     for (std::uint32_t r = 0; r + 1 < theRows; ++r) {
         for (std::uint32_t c = 0; c + 1 < theColumns; ++c) {
-            U3DTestBaseMesh::Face lower, upper;
+            TestBaseMesh::Face lower, upper;
             lower.corners = {corner(r, c), corner(r, c + 1), corner(r + 1, c + 1)};
             upper.corners = {corner(r, c), corner(r + 1, c + 1), corner(r + 1, c)};
             mesh.faces.push_back(lower);
@@ -78,11 +78,11 @@ const std::string& GridFile()
         File()
         {
             path = (std::filesystem::temp_directory_path() / "queltu3d_bench_import_1M.u3d").string();
-            const U3DTestBaseMesh mesh = GridMesh();
-            U3DTestFileBuilder file;
-            file.Add(U3DTestBlocks::ModelNode("Grid", {U3DTestParent{}}, mesh.name))
-                .Add(U3DTestBlocks::CLODMeshDeclaration(U3DTestBlocks::DeclarationFor(mesh)))
-                .Add(U3DTestBlocks::CLODBaseMeshContinuation(mesh));
+            const TestBaseMesh mesh = GridMesh();
+            TestFileBuilder file;
+            file.Add(TestBlocks::ModelNode("Grid", {TestParent{}}, mesh.name))
+                .Add(TestBlocks::CLODMeshDeclaration(TestBlocks::DeclarationFor(mesh)))
+                .Add(TestBlocks::CLODBaseMeshContinuation(mesh));
             if (!file.WriteTo(path)) {
                 std::fprintf(stderr, "cannot write %s\n", path.c_str());
             }

@@ -4,9 +4,9 @@
 #include <IFXBitStreamEncoder.hxx>
 #include <U3DBase_Model.hxx>
 #include <U3DRM_Parser.hxx>
-#include <U3DTestBlockBuilder.hxx>
-#include <U3DTestBlockTypes.hxx>
-#include <U3DTestFileBuilder.hxx>
+#include <TestBlockBuilder.hxx>
+#include <TestBlockTypes.hxx>
+#include <TestFileBuilder.hxx>
 
 #include <Base_ByteView.hxx>
 
@@ -22,7 +22,7 @@
 
 namespace {
 
-namespace test = quelt::test;
+namespace testing = quelt::testing;
 using quelt::Base_ByteView;
 using quelt::internal::U3DBase_Model;
 using quelt::internal::U3DRM_Parser;
@@ -36,7 +36,7 @@ std::vector<std::uint8_t> GridMeshFile(std::uint32_t side, std::uint32_t layers,
     const std::uint32_t cells = (side - 1) * (side - 1);
     faceCount = 2 * cells * layers;
 
-    test::U3DTestBlockBuilder builder;
+    testing::TestBlockBuilder builder;
     IFXBitStreamEncoder& encoder = builder.Encoder();
     encoder.Reserve(std::size_t(faceCount) * 26 + std::size_t(positionCount) * 24 + 64);
     encoder.WriteString("grid");
@@ -79,7 +79,7 @@ std::vector<std::uint8_t> GridMeshFile(std::uint32_t side, std::uint32_t layers,
             }
         }
     }
-    return test::U3DTestFileBuilder().Add(builder.Build(test::U3DTestBlockTypes::CLODBaseMeshContinuation)).Bytes();
+    return testing::TestFileBuilder().Add(builder.Build(testing::TestBlockTypes::CLODBaseMeshContinuation)).Bytes();
 }
 
 long StatusKilobytes(const char* field)

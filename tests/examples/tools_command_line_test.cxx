@@ -1,8 +1,8 @@
 // The two tools run as a user runs them: exit codes and messages for their command lines, broken
 // inputs and outputs, and paths that are not valid UTF-8.
 
-#include <ImportTestFiles.hxx>
-#include <MiniJson.hxx>
+#include <TestHierarchyFiles.hxx>
+#include <TestJson.hxx>
 
 #include <Base_UTF16String.hxx>
 
@@ -17,12 +17,21 @@
 #include <unistd.h>
 
 using quelt::Base_UTF16String;
-using quelt::testing::MiniJson;
+using quelt::testing::TestJson;
 
 namespace {
 
-// Each test has a folder of its own, so that tests run in parallel processes do not meet.
+// Each test has two folders of its own, so that tests run in parallel processes do not meet: one
+// under test-input for the files it makes for the tools to read, one under test-output for what the
+// tools write. The tools run in the input folder.
+std::string theInputDir;
 std::string theOutputDir;
+
+// A path in the output folder, quoted for the shell.
+std::string Out(const std::string& name)
+{
+    return "'" + theOutputDir + "/" + name + "'";
+}
 
 struct ToolRun
 {
@@ -37,13 +46,14 @@ std::string Slurp(const std::string& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// Runs a shell command line in the tools' output folder; when captureOut is false a redirection of
-// stdout may stand in the line itself, such as "> /dev/full".
-ToolRun RunTool(const std::string& line, bool captureOut = true)
+// Runs a shell command line in the input folder, or in dir; stdout and stderr are kept in the output
+// folder. When captureOut is false a redirection of stdout may stand in the line itself, such as
+// "> /dev/full".
+ToolRun RunTool(const std::string& line, bool captureOut = true, const std::string& dir = theInputDir)
 {
     const std::string outFile = theOutputDir + "/run.out";
     const std::string errFile = theOutputDir + "/run.err";
-    const std::string command = "cd '" + theOutputDir + "' && " + line + (captureOut ? " > '" + outFile + "'" : "")
+    const std::string command = "cd '" + dir + "' && " + line + (captureOut ? " > '" + outFile + "'" : "")
                                 + " 2> '" + errFile + "'";
     std::remove(outFile.c_str());
     const int status = std::system(command.c_str());
@@ -52,11 +62,6 @@ ToolRun RunTool(const std::string& line, bool captureOut = true)
     run.out = Slurp(outFile);
     run.err = Slurp(errFile);
     return run;
-}
-
-std::string Corpus(const char* name)
-{
-    return std::string(QUELTU3D_CORPUS_DIR) + "/" + name;
 }
 
 bool Copy(const std::string& from, const std::string& to)
@@ -82,34 +87,36 @@ class ToolsCommandLine : public ::testing::Test
 protected:
     void SetUp() override
     {
-        theOutputDir = std::string(QUELTU3D_TEST_INPUT_DIR) + "/tools/"
-                       + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::system(("rm -rf '" + theOutputDir + "' && mkdir -p '" + theOutputDir + "/folder'").c_str());
-        ASSERT_TRUE(Copy(Corpus("box_base.u3d"), theOutputDir + "/box.u3d"));
-        ASSERT_TRUE(Copy(Corpus("box_base.u3d"), theOutputDir + "/-dash.u3d"));
-        ASSERT_TRUE(Copy(Corpus("box.u3d"), theOutputDir + "/progressive.u3d"));
-        std::ofstream(theOutputDir + "/empty.u3d", std::ios::binary);
-        const std::string box = Slurp(Corpus("box_base.u3d"));
-        std::ofstream(theOutputDir + "/cut.u3d", std::ios::binary) << box.substr(0, box.size() / 2);
-        ASSERT_EQ(symlink("box.u3d", (theOutputDir + "/symlink.u3d").c_str()), 0);
-        ASSERT_EQ(link((theOutputDir + "/box.u3d").c_str(), (theOutputDir + "/hardlink.u3d").c_str()), 0);
-        WriteDamagedMeshFile(theOutputDir + "/damaged.u3d");
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        theInputDir = quelt::testing::InputPath("tools/" + name);
+        theOutputDir = quelt::testing::OutputPath("tools/" + name);
+        std::system(("rm -rf '" + theInputDir + "' '" + theOutputDir + "' && mkdir -p '" + theInputDir + "/folder' '"
+                     + theOutputDir + "'").c_str());
+        ASSERT_TRUE(Copy(quelt::testing::CorpusPath("box_base.u3d"), theInputDir + "/box.u3d"));
+        ASSERT_TRUE(Copy(quelt::testing::CorpusPath("box_base.u3d"), theInputDir + "/-dash.u3d"));
+        ASSERT_TRUE(Copy(quelt::testing::CorpusPath("box.u3d"), theInputDir + "/progressive.u3d"));
+        std::ofstream(theInputDir + "/empty.u3d", std::ios::binary);
+        const std::string box = Slurp(quelt::testing::CorpusPath("box_base.u3d"));
+        std::ofstream(theInputDir + "/cut.u3d", std::ios::binary) << box.substr(0, box.size() / 2);
+        ASSERT_EQ(symlink("box.u3d", (theInputDir + "/symlink.u3d").c_str()), 0);
+        ASSERT_EQ(link((theInputDir + "/box.u3d").c_str(), (theInputDir + "/hardlink.u3d").c_str()), 0);
+        WriteDamagedMeshFile(theInputDir + "/damaged.u3d");
     }
 
     // A mesh whose face names a shading that its declaration does not have: the library raises while
     // reading it.
     static void WriteDamagedMeshFile(const std::string& path)
     {
-        using namespace quelt::test;
-        U3DTestBaseMesh mesh;
+        using namespace quelt::testing;
+        TestBaseMesh mesh;
         mesh.name = "mesh";
         mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
         mesh.faces.resize(1);
         mesh.faces[0].shadingId = 1;
-        mesh.shadings = std::vector<U3DTestBaseMesh::Shading>{U3DTestBaseMesh::Shading{}};
-        U3DTestFileBuilder file;
-        file.Add(U3DTestBlocks::CLODMeshDeclaration(U3DTestBlocks::DeclarationFor(mesh)))
-            .Add(U3DTestBlocks::CLODBaseMeshContinuation(mesh));
+        mesh.shadings = std::vector<TestBaseMesh::Shading>{TestBaseMesh::Shading{}};
+        TestFileBuilder file;
+        file.Add(TestBlocks::CLODMeshDeclaration(TestBlocks::DeclarationFor(mesh)))
+            .Add(TestBlocks::CLODBaseMeshContinuation(mesh));
         ASSERT_TRUE(file.WriteTo(path));
     }
 };
@@ -153,18 +160,18 @@ TEST_F(ToolsCommandLine, ExitCodesAndMessages)
         {theCopy + " --help", 0, "usage: u3dcopy", nullptr},
         {theCopy + " --version", 0, "u3dcopy (QueltU3D) ", nullptr},
         {theCopy + " box.u3d", 3, nullptr, "missing file name"},
-        {theCopy + " --length-scale -0 box.u3d out.u3d", 3, nullptr, "finite positive number"},
+        {theCopy + " --length-scale -0 box.u3d " + Out("out.u3d"), 3, nullptr, "finite positive number"},
         {theCopy + " box.u3d box.u3d", 3, nullptr, "are the same file"},
         {theCopy + " box.u3d symlink.u3d", 3, nullptr, "are the same file"},
         {theCopy + " symlink.u3d hardlink.u3d", 3, nullptr, "are the same file"},
         {theCopy + " box.u3d ./folder/../box.u3d", 3, nullptr, "are the same file"},
         {theCopy + " box.u3d /dev/full", 2, nullptr, "writing /dev/full failed: Operation not permitted"},
         {theCopy + " box.u3d folder", 2, nullptr, "writing folder failed: Is a directory"},
-        {theCopy + " box.u3d missing-folder/out.u3d", 2, nullptr, "No such file or directory"},
-        {theCopy + " progressive.u3d out.u3d", 2, nullptr, "0xFFFFFF3C (CLOD progressive mesh continuation)"},
-        {theCopy + " missing.u3d out.u3d", 1, nullptr, "missing.u3d"},
-        {theCopy + " damaged.u3d out.u3d", 1, nullptr, "u3dcopy: "},
-        {theCopy + " -- -dash.u3d out.u3d", 0, nullptr, nullptr},
+        {theCopy + " box.u3d " + Out("missing-folder/out.u3d"), 2, nullptr, "No such file or directory"},
+        {theCopy + " progressive.u3d " + Out("out.u3d"), 2, nullptr, "0xFFFFFF3C (CLOD progressive mesh continuation)"},
+        {theCopy + " missing.u3d " + Out("out.u3d"), 1, nullptr, "missing.u3d"},
+        {theCopy + " damaged.u3d " + Out("out.u3d"), 1, nullptr, "u3dcopy: "},
+        {theCopy + " -- -dash.u3d " + Out("out.u3d"), 0, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         const ToolRun run = RunTool(c.line);
@@ -176,10 +183,11 @@ TEST_F(ToolsCommandLine, ExitCodesAndMessages)
             EXPECT_NE(run.err.find(c.inErr), std::string::npos) << c.line << "\nstderr: " << run.err;
         }
         if (c.line.rfind(theInfo + " ", 0) == 0 && c.exitCode != 0 && c.exitCode != 3) {
-            EXPECT_NO_THROW(MiniJson::Parse(run.out)) << "a failure is reported in one JSON object: " << run.out;
+            EXPECT_NO_THROW(TestJson::Parse(run.out)) << "a failure is reported in one JSON object: " << run.out;
         }
     }
-    EXPECT_EQ(Slurp(theOutputDir + "/box.u3d"), Slurp(Corpus("box_base.u3d"))) << "the input was not overwritten";
+    EXPECT_EQ(Slurp(theInputDir + "/box.u3d"), Slurp(quelt::testing::CorpusPath("box_base.u3d")))
+        << "the input was not overwritten";
 }
 
 TEST_F(ToolsCommandLine, OutputThatCannotBeWrittenIsAFailure)
@@ -193,7 +201,7 @@ TEST_F(ToolsCommandLine, OutputThatCannotBeWrittenIsAFailure)
 
 TEST_F(ToolsCommandLine, ProgressBarOnlyWhenAskedOrOnATerminal)
 {
-    for (const std::string& tool : {theInfo + " box.u3d", theCopy + " box.u3d copy.u3d"}) {
+    for (const std::string& tool : {theInfo + " box.u3d", theCopy + " box.u3d " + Out("copy.u3d")}) {
         const ToolRun quiet = RunTool(tool);
         EXPECT_EQ(quiet.exitCode, 0) << tool;
         EXPECT_EQ(quiet.err, "") << "stderr is a file here, not a terminal";
@@ -202,7 +210,7 @@ TEST_F(ToolsCommandLine, ProgressBarOnlyWhenAskedOrOnATerminal)
         EXPECT_NE(shown.err.find("100%"), std::string::npos) << shown.err;
         EXPECT_EQ(shown.err.back(), '\n') << "the bar's line is ended";
     }
-    EXPECT_NE(RunTool(theCopy + " --progress box.u3d copy.u3d").err.find("writing ["), std::string::npos);
+    EXPECT_NE(RunTool(theCopy + " --progress box.u3d " + Out("copy.u3d")).err.find("writing ["), std::string::npos);
 }
 
 TEST_F(ToolsCommandLine, PathsThatAreNotUtf8RoundTripByteForByte)
@@ -210,22 +218,22 @@ TEST_F(ToolsCommandLine, PathsThatAreNotUtf8RoundTripByteForByte)
     // "caf\xE9" is Latin-1: not valid UTF-8. Both tools must find and write exactly that name.
     const std::string latin1 = "caf\xE9.u3d";
     const std::string copied = "copie \xE9t\xE9 \xFF.u3d";
-    ASSERT_TRUE(Copy(Corpus("box_base.u3d"), theOutputDir + "/" + latin1));
+    ASSERT_TRUE(Copy(quelt::testing::CorpusPath("box_base.u3d"), theInputDir + "/" + latin1));
     std::remove((theOutputDir + "/" + copied).c_str());
 
-    const ToolRun copy = RunTool(theCopy + " '" + latin1 + "' '" + copied + "'");
+    const ToolRun copy = RunTool(theCopy + " '" + latin1 + "' " + Out(copied));
     ASSERT_EQ(copy.exitCode, 0) << copy.err;
     struct stat info;
     ASSERT_EQ(stat((theOutputDir + "/" + copied).c_str(), &info), 0) << "written under the very bytes given";
 
-    const ToolRun info2 = RunTool(theInfo + " '" + copied + "'");
+    const ToolRun info2 = RunTool(theInfo + " '" + copied + "'", true, theOutputDir);
     ASSERT_EQ(info2.exitCode, 0) << info2.out;
     EXPECT_TRUE(IsValidUtf8(info2.out)) << "the JSON escapes what is not UTF-8";
     EXPECT_NE(info2.out.find("\"file\": \"copie \\udce9t\\udce9 \\udcff.u3d\""), std::string::npos) << info2.out;
     EXPECT_NE(info2.out.find("\"triangles\": 12"), std::string::npos);
 
     // Valid UTF-8 in a path is passed through unescaped.
-    ASSERT_TRUE(Copy(Corpus("box_base.u3d"), theOutputDir + "/caf\xC3\xA9.u3d"));
+    ASSERT_TRUE(Copy(quelt::testing::CorpusPath("box_base.u3d"), theInputDir + "/caf\xC3\xA9.u3d"));
     const ToolRun utf8 = RunTool(theInfo + " 'caf\xC3\xA9.u3d'");
     EXPECT_EQ(utf8.exitCode, 0);
     EXPECT_NE(utf8.out.find("\"file\": \"caf\xC3\xA9.u3d\""), std::string::npos) << utf8.out;
@@ -233,11 +241,11 @@ TEST_F(ToolsCommandLine, PathsThatAreNotUtf8RoundTripByteForByte)
 
 TEST_F(ToolsCommandLine, NamesThatAreNotUtf8AreEscapedInTheJson)
 {
-    using namespace quelt::test;
-    U3DTestFileBuilder file;
-    file.Add(U3DTestBlocks::GroupNode("gr\xFC\x01pe \"q\"", {U3DTestParent{""}}));
-    file.Add(U3DTestBlocks::ModelNode("m\xC3\xA9sh\xC3", {U3DTestParent{"gr\xFC\x01pe \"q\""}}, "mesh"));
-    ASSERT_TRUE(file.WriteTo(theOutputDir + "/names.u3d"));
+    using namespace quelt::testing;
+    TestFileBuilder file;
+    file.Add(TestBlocks::GroupNode("gr\xFC\x01pe \"q\"", {TestParent{""}}));
+    file.Add(TestBlocks::ModelNode("m\xC3\xA9sh\xC3", {TestParent{"gr\xFC\x01pe \"q\""}}, "mesh"));
+    ASSERT_TRUE(file.WriteTo(theInputDir + "/names.u3d"));
     const ToolRun run = RunTool(theInfo + " names.u3d");
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(IsValidUtf8(run.out)) << run.out;
@@ -253,7 +261,7 @@ TEST_F(ToolsCommandLine, SharedAssembliesArePrintedOnceAndThenReferenced)
     const ToolRun run = RunTool(theInfo + " '" + path + "'");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_LT(run.out.size(), 100000u);
-    const quelt::testing::JsonValue json = MiniJson::Parse(run.out);
+    const quelt::testing::JsonValue json = TestJson::Parse(run.out);
     EXPECT_EQ(json["tree"]["id"].number, 1);
     const quelt::testing::JsonValue* node = &json["tree"]["instances"][0]["node"]; // s0, under the root
     for (int level = 1; level < 30; ++level) {

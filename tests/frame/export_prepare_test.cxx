@@ -1,6 +1,6 @@
 // Readying a model for export: loading the selected representations, the Y-up turn, the part list.
 
-#include <writer_TestScenes.hxx>
+#include <TestExportScenes.hxx>
 
 #include <U3DModelWG_Helper.hxx>
 #include <U3D_WriterParameters.hxx>
@@ -18,7 +18,7 @@ namespace {
 
 using namespace quelt;
 using namespace quelt::internal;
-using namespace writertest;
+using namespace quelt::testing;
 
 class OneTriangleProvider : public ModelData_PolyRepresentation::Provider
 {

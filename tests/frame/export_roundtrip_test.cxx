@@ -1,8 +1,8 @@
 // Models exported to U3D files and read back by the import: structure, names, placements,
 // coordinates, normals and colours survive as far as the import keeps them.
 
-#include <writer_ExportFixture.hxx>
-#include <writer_ModelFlattener.hxx>
+#include <TestExportFixture.hxx>
+#include <TestModelFlattener.hxx>
 
 #include <U3D_Reader.hxx>
 
@@ -20,11 +20,11 @@ namespace {
 
 using namespace quelt;
 using namespace quelt::internal;
-using namespace writertest;
+using namespace quelt::testing;
 
 ModelData_Model RoundTrip(const ModelData_Model& model, const std::string& fileName, U3D_Writer& writer)
 {
-    const Base_UTF16String path(std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/" + fileName);
+    const Base_UTF16String path(OutputPath(fileName));
     EXPECT_TRUE(writer.Transfer(model, ModelData_SceneGraphElementFilter()));
     EXPECT_TRUE(writer.WriteFile(path));
     U3D_Reader reader;
@@ -93,8 +93,8 @@ TEST(ExportRoundTrip, StructureNamesPlacementsAndGeometrySurvive)
 
     U3D_Writer writer;
     const ModelData_Model imported = RoundTrip(model, "roundtrip_structure.u3d", writer);
-    const ModelFlattener exportedSets(model);
-    const ModelFlattener importedSets(imported);
+    const TestModelFlattener exportedSets(model);
+    const TestModelFlattener importedSets(imported);
     ASSERT_EQ(importedSets.Sets().size(), exportedSets.Sets().size());
 
     using Path = std::vector<std::string>;
@@ -138,7 +138,7 @@ TEST(ExportRoundTrip, RepeatedGeneratedNamesStillGiveDistinctParts)
     }
     U3D_Writer writer;
     const ModelData_Model imported = RoundTrip(ModelWithRoots({root}), "roundtrip_repeated_names.u3d", writer);
-    const ModelFlattener sets(imported);
+    const TestModelFlattener sets(imported);
     ASSERT_EQ(sets.Sets().size(), 3u);
     std::vector<std::vector<std::string>> paths;
     for (int i = 0; i < 3; ++i) {
@@ -153,7 +153,7 @@ TEST(ExportRoundTrip, GeneratedNormalsAreFaceNormals)
 {
     U3D_Writer writer;
     const ModelData_Model imported = RoundTrip(ModelWithRoots({MakePart("Flat")}), "roundtrip_normals.u3d", writer);
-    const ModelFlattener sets(imported);
+    const TestModelFlattener sets(imported);
     ASSERT_EQ(sets.Sets().size(), 1u);
     // The triangle (0,0,0) (1,0,0.25) (2,0.5,0.25): its unit normal is perpendicular to both edges and
     // follows the corner order.
@@ -180,7 +180,7 @@ TEST(ExportRoundTrip, YUpExportPutsZAlongY)
     U3D_Writer writer;
     writer.Parameters().UseOYAsUpAxis() = true;
     const ModelData_Model imported = RoundTrip(ModelWithRoots({part}), "roundtrip_yup.u3d", writer);
-    const ModelFlattener sets(imported);
+    const TestModelFlattener sets(imported);
     ASSERT_EQ(sets.Sets().size(), 1u);
     ExpectNear(sets.Sets()[0].corners, {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}}, "corner");
 }

@@ -1,10 +1,10 @@
 // Export of models whose size lies in repetition and depth: shared parts and subassemblies write
 // each mesh once, and deep hierarchies keep every level; the files read back with the same counts.
 
-#include <writer_ExportFixture.hxx>
-#include <writer_ModelFlattener.hxx>
+#include <TestExportFixture.hxx>
+#include <TestModelFlattener.hxx>
 
-#include <ifx_U3DTestDecoder.hxx>
+#include <TestDecoder.hxx>
 
 #include <U3D_Reader.hxx>
 
@@ -22,7 +22,7 @@
 namespace {
 
 using namespace quelt;
-using namespace writertest;
+using namespace quelt::testing;
 
 ModelData_Transformation Shift(double x, double y)
 {
@@ -33,19 +33,19 @@ ModelData_Transformation Shift(double x, double y)
 
 struct Exported
 {
-    ifxtest::File file;
+    quelt::testing::DecodedFile file;
     ModelData_Model imported;
 };
 
 // Exports, decodes the file and imports it again.
 Exported ExportAndReadBack(const ModelData_Model& model, const std::string& fileName)
 {
-    const std::string path = std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/" + fileName;
+    const std::string path = OutputPath(fileName);
     U3D_Writer writer;
     EXPECT_TRUE(writer.Transfer(model, ModelData_SceneGraphElementFilter()));
     EXPECT_TRUE(writer.WriteFile(Base_UTF16String(path)));
     Exported result;
-    result.file = ifxtest::Decode(ifxtest::ReadBytes(path));
+    result.file = quelt::testing::DecodeFile(quelt::testing::LoadFileBytes(path));
     EXPECT_TRUE(result.file.problems.empty()) << (result.file.problems.empty() ? "" : result.file.problems.front());
     U3D_Reader reader;
     EXPECT_TRUE(reader.ReadFile(Base_UTF16String(path)));
@@ -53,11 +53,11 @@ Exported ExportAndReadBack(const ModelData_Model& model, const std::string& file
     return result;
 }
 
-std::set<std::string> ResourceNamesOfModelNodes(const ifxtest::File& file, std::size_t& modelNodes)
+std::set<std::string> ResourceNamesOfModelNodes(const quelt::testing::DecodedFile& file, std::size_t& modelNodes)
 {
     std::set<std::string> names;
     modelNodes = 0;
-    for (const ifxtest::Node& node : file.nodes) {
+    for (const quelt::testing::DecodedNode& node : file.nodes) {
         if (node.isModel) {
             ++modelNodes;
             names.insert(node.resourceName);
@@ -82,7 +82,7 @@ TEST(ExportScale, HundredOccurrencesOfAPartWriteItsMeshOnce)
     EXPECT_EQ(modelNodes, 100u);
 
     // Every placement comes back as a triangle of its own, where it was put.
-    const ModelFlattener sets(result.imported);
+    const TestModelFlattener sets(result.imported);
     ASSERT_EQ(sets.Sets().size(), 100u);
     std::set<double> xs;
     for (const WorldTriangleSet& set : sets.Sets()) {
@@ -116,12 +116,12 @@ TEST(ExportScale, SharedSubassembliesWriteOneMeshPerPartAndOneNodePerOccurrence)
     EXPECT_EQ(ResourceNamesOfModelNodes(result.file, modelNodes).size(), 2u);
     EXPECT_EQ(modelNodes, 128u);
     std::set<std::string> nodeNames;
-    for (const ifxtest::Node& node : result.file.nodes) {
+    for (const quelt::testing::DecodedNode& node : result.file.nodes) {
         nodeNames.insert(node.name);
     }
     EXPECT_EQ(nodeNames.size(), result.file.nodes.size()) << "node names repeat";
 
-    const ModelFlattener sets(result.imported);
+    const TestModelFlattener sets(result.imported);
     ASSERT_EQ(sets.Sets().size(), 128u);
     std::size_t coloured = 0;
     std::set<std::pair<double, double>> origins;
@@ -150,7 +150,7 @@ TEST(ExportScale, DeepChainKeepsEveryLevel)
         ASSERT_EQ(result.file.nodes[i].parents.size(), 1u) << i;
         ASSERT_EQ(result.file.nodes[i].parents[0].name, result.file.nodes[i - 1].name) << i;
     }
-    const ModelFlattener sets(result.imported);
+    const TestModelFlattener sets(result.imported);
     ASSERT_EQ(sets.Sets().size(), 1u);
     EXPECT_EQ(sets.Sets()[0].path.back(), "TriangleSet__UID_0");
 }

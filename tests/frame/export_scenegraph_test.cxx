@@ -1,6 +1,6 @@
 // How a model's product structure becomes the node hierarchy of the exported scene.
 
-#include <writer_ExportFixture.hxx>
+#include <TestExportFixture.hxx>
 
 #include <U3DModelWG_Conversion.hxx>
 
@@ -19,7 +19,7 @@ namespace {
 
 using namespace quelt;
 using namespace quelt::internal;
-using namespace writertest;
+using namespace quelt::testing;
 
 ModelData_Transformation Translation(double x, double y, double z)
 {
@@ -156,7 +156,7 @@ TEST_F(ExportSceneGraph, YUpTurnsTheExportedRootsButNotTheCallersModel)
 
 TEST_F(ExportSceneGraph, ProgressRunsOneUnitPerPartOccurrence)
 {
-    ProgressRecorder recorder;
+    TestProgressRecorder recorder;
     writer.ProgressStatus().Register(recorder);
     const ModelData_Part part = MakePart("P");
     ModelData_Assembly assembly("A");
@@ -174,7 +174,7 @@ TEST_F(ExportSceneGraph, ProgressRunsOneUnitPerPartOccurrence)
 TEST_F(ExportSceneGraph, CancellingDuringTheWalkKeepsWhatWasMapped)
 {
     // Cancels once the first of three parts is done, inside the assembly that made a node.
-    ProgressRecorder recorder(30.0);
+    TestProgressRecorder recorder(30.0);
     writer.ProgressStatus().Register(recorder);
     ModelData_Assembly assembly("A");
     assembly.AddInstance(ModelData_Instance(MakePart("First")));

@@ -1,8 +1,8 @@
 // Exports and imports running in several threads at once do not interfere: each thread's files
 // and models come out as they do alone. CI also runs this under ThreadSanitizer.
 
-#include <writer_ExportFixture.hxx>
-#include <writer_ModelFlattener.hxx>
+#include <TestExportFixture.hxx>
+#include <TestModelFlattener.hxx>
 
 #include <U3D_Reader.hxx>
 
@@ -24,7 +24,7 @@
 namespace {
 
 using namespace quelt;
-using namespace writertest;
+using namespace quelt::testing;
 
 constexpr int theThreads = 8;
 constexpr int theRounds = 6;
@@ -46,7 +46,7 @@ ModelData_Model ThreadModel(int thread, int parts)
 bool ExportAndImport(int thread, int round)
 {
     const int parts = 1 + (thread + round) % 5;
-    const Base_UTF16String path(std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/threads_" + std::to_string(thread) +
+    const Base_UTF16String path(OutputPath("threads_") + std::to_string(thread) +
                                 ".u3d");
     U3D_Writer writer;
     if (!writer.Transfer(ThreadModel(thread, parts), ModelData_SceneGraphElementFilter()) ||
@@ -58,7 +58,7 @@ bool ExportAndImport(int thread, int round)
     if (!reader.ReadFile(path) || !reader.Transfer(imported)) {
         return false;
     }
-    const ModelFlattener sets(imported);
+    const TestModelFlattener sets(imported);
     if (sets.Sets().size() != std::size_t(2 * parts)) {
         return false;
     }

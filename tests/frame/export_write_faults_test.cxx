@@ -2,7 +2,7 @@
 // fails part-way (full disk, file-size limit) leaves no file under the target name, an earlier
 // target as it was, and no temporary file behind.
 
-#include <writer_ExportFixture.hxx>
+#include <TestExportFixture.hxx>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@
 namespace {
 
 using namespace quelt;
-using namespace writertest;
+using namespace quelt::testing;
 namespace fs = std::filesystem;
 
 // A directory of its own for every test, emptied first.

@@ -1,8 +1,8 @@
 // The writer's Transfer and WriteFile: what is kept, what is written, and when they fail.
 
-#include <writer_ExportFixture.hxx>
+#include <TestExportFixture.hxx>
 
-#include <ifx_U3DTestDecoder.hxx>
+#include <TestDecoder.hxx>
 
 #include <Base_AnalyticsCollector.hxx>
 #include <ModelData_Assembly.hxx>
@@ -18,25 +18,20 @@ namespace {
 
 using namespace quelt;
 using namespace quelt::internal;
-using namespace writertest;
-
-std::string OutputPath(const std::string& fileName)
-{
-    return std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/" + fileName;
-}
+using namespace quelt::testing;
 
 // Writes, decodes and checks that the file reads as the writer layer's own decoder expects.
-ifxtest::File WriteAndDecode(U3D_Writer& writer, const std::string& fileName)
+quelt::testing::DecodedFile WriteAndDecode(U3D_Writer& writer, const std::string& fileName)
 {
     const std::string path = OutputPath(fileName);
     std::remove(path.c_str());
     EXPECT_TRUE(writer.WriteFile(Base_UTF16String(path)));
-    ifxtest::File file = ifxtest::Decode(ifxtest::ReadBytes(path));
+    quelt::testing::DecodedFile file = quelt::testing::DecodeFile(quelt::testing::LoadFileBytes(path));
     EXPECT_TRUE(file.problems.empty()) << (file.problems.empty() ? "" : file.problems.front());
     return file;
 }
 
-std::vector<std::string> NodeNames(const ifxtest::File& file)
+std::vector<std::string> NodeNames(const quelt::testing::DecodedFile& file)
 {
     std::vector<std::string> names;
     for (const auto& node : file.nodes) {
@@ -66,12 +61,12 @@ TEST(ExportWriter, WritesTheSceneWithoutUnitsFactorWhateverTheCoefficient)
     assembly.AddInstance(ModelData_Instance(MakePart("P"), ModelData_Transformation(trsf), "I"));
     ASSERT_TRUE(writer.Transfer(ModelWithRoots({assembly}), theAll));
 
-    const ifxtest::File file = WriteAndDecode(writer, "export_basic.u3d");
+    const quelt::testing::DecodedFile file = WriteAndDecode(writer, "export_basic.u3d");
     EXPECT_EQ(file.profile, 0u);
     EXPECT_FALSE(file.hasUnits);
     EXPECT_EQ(NodeNames(file), (std::vector<std::string>{"A", "I", "P", "TriangleSet__UID_0"}));
     ASSERT_EQ(file.nodes.size(), 4u);
-    const ifxtest::Node& instance = file.nodes[1];
+    const quelt::testing::DecodedNode& instance = file.nodes[1];
     ASSERT_EQ(instance.parents.size(), 1u);
     EXPECT_EQ(instance.parents[0].name, "A");
     EXPECT_EQ(instance.parents[0].matrix[12], 1.0f);
@@ -97,7 +92,7 @@ TEST(ExportWriter, EmptyModelOrEarlyCancelKeepsTheEarlierScene)
     EXPECT_EQ(SceneOf(writer), earlier);
     writer.SetProgressStatus(Base_ProgressStatus());
 
-    const ifxtest::File file = WriteAndDecode(writer, "export_earlier_scene.u3d");
+    const quelt::testing::DecodedFile file = WriteAndDecode(writer, "export_earlier_scene.u3d");
     EXPECT_EQ(NodeNames(file), (std::vector<std::string>{"Earlier", "TriangleSet__UID_0"}));
 }
 
@@ -120,10 +115,10 @@ TEST(ExportWriter, WritingAgainTruncatesAndRewritesTheKeptScene)
     U3D_Writer small;
     ASSERT_TRUE(small.Transfer(ModelWithRoots({MakePart("Small")}), theAll));
     ASSERT_TRUE(small.WriteFile(Base_UTF16String(path)));
-    const auto firstBytes = ifxtest::ReadBytes(path);
+    const auto firstBytes = quelt::testing::LoadFileBytes(path);
     ASSERT_TRUE(small.WriteFile(Base_UTF16String(path)));
     EXPECT_LT(firstBytes.size(), largeSize);
-    EXPECT_EQ(ifxtest::ReadBytes(path), firstBytes);
+    EXPECT_EQ(quelt::testing::LoadFileBytes(path), firstBytes);
 }
 
 TEST(ExportWriter, MissingDirectoryFails)

@@ -6,6 +6,8 @@
 #include <Base_Exception.hxx>
 #include <Base_FileSystemHelper.hxx>
 
+#include <TestFiles.hxx>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,17 +23,6 @@
 using namespace quelt;
 
 namespace {
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteAll(const std::string& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
-}
 
 enum class Change { TruncateToZero, TruncateToHalf, OverwriteWithZeros };
 
@@ -54,18 +45,19 @@ TEST(ImportChangingFileTest, ReadFileSurvivesAFileChangedWhileItRuns)
 {
     // A mesh file followed by a large texture continuation block, which the reader accepts and
     // drops: the file is big enough for the changes to meet both the read and the parse.
-    std::string original = ReadAll(std::string(QUELTU3D_CORPUS_DIR) + "/plane64x64_base.u3d");
+    const quelt::testing::Bytes corpus = quelt::testing::LoadCorpusFile("plane64x64_base.u3d");
+    std::string original(corpus.begin(), corpus.end());
     ASSERT_GT(original.size(), 100000u);
     const std::uint32_t header[3] = {0xFFFFFF5Cu, 1u << 20, 0};
     original.append(reinterpret_cast<const char*>(header), sizeof header);
     original.append(header[1], '\x5C');
-    const std::string path = std::string(QUELTU3D_TEST_INPUT_DIR) + "/changing_file.u3d";
+    const std::string path = quelt::testing::InputPath("changing_file.u3d");
 
     int outcomes[3] = {0, 0, 0}; // true, false, exception
     for (Change change : {Change::TruncateToZero, Change::TruncateToHalf, Change::OverwriteWithZeros}) {
         for (int delay : {0, 20, 50, 100, 200, 400, 700, 1000, 1500, 2500, 4000, 8000}) {
             SCOPED_TRACE(::testing::Message() << "change " << int(change) << ", delay " << delay << " us");
-            WriteAll(path, original);
+            quelt::testing::WriteFileBytes(path, original);
             std::thread changer([&] {
                 std::this_thread::sleep_for(std::chrono::microseconds(delay));
                 ChangeFile(path, change, original.size());
@@ -85,12 +77,12 @@ TEST(ImportChangingFileTest, ReadFileSurvivesAFileChangedWhileItRuns)
 
 TEST(MapFileForRead, ContentStaysAsReadWhenTheFileChangesAfterwards)
 {
-    const std::string path = std::string(QUELTU3D_TEST_INPUT_DIR) + "/map_changed_later.bin";
+    const std::string path = quelt::testing::InputPath("map_changed_later.bin");
     const std::string content(100000, 'u');
-    WriteAll(path, content);
+    quelt::testing::WriteFileBytes(path, content);
     const Base_FileContent read = Base_FileSystemHelper::MapFileForRead(Base_UTF16String(path));
     ChangeFile(path, Change::TruncateToZero, content.size());
-    WriteAll(path, "other");
+    quelt::testing::WriteFileBytes(path, std::string("other"));
     ASSERT_EQ(read.size(), content.size());
     EXPECT_EQ(std::string(read.data(), read.size()), content);
 }

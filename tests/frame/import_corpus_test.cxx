@@ -9,6 +9,8 @@
 #include <ModelData_Part.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 
+#include <TestFiles.hxx>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,11 +21,6 @@
 using namespace quelt;
 
 namespace {
-
-std::string Corpus(const char* name)
-{
-    return std::string(QUELTU3D_CORPUS_DIR) + "/" + name;
-}
 
 // What the corpus README gives for the one part of a file.
 struct MeshSummary
@@ -83,7 +80,7 @@ ModelData_Model Import(const char* file, double lengthScale = 1.0)
 {
     U3D_Reader reader;
     reader.Parameters().SetLengthScale(lengthScale);
-    EXPECT_TRUE(reader.ReadFile(Base_UTF16String(Corpus(file))));
+    EXPECT_TRUE(reader.ReadFile(Base_UTF16String(quelt::testing::CorpusPath(file))));
     ModelData_Model model;
     EXPECT_TRUE(reader.Transfer(model));
     return model;
@@ -208,7 +205,7 @@ TEST(ImportCorpus, BoxWithAProgressiveMeshBlockFailsWithoutException)
 {
     U3D_Reader reader;
     bool read = true;
-    EXPECT_NO_THROW(read = reader.ReadFile(Base_UTF16String(Corpus("box.u3d"))));
+    EXPECT_NO_THROW(read = reader.ReadFile(Base_UTF16String(quelt::testing::CorpusPath("box.u3d"))));
     EXPECT_FALSE(read);
     ModelData_Model model;
     EXPECT_FALSE(reader.Transfer(model));

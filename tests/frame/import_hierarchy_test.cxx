@@ -1,6 +1,6 @@
-#include <ImportTestFiles.hxx>
-#include <U3DTestBlocks.hxx>
-#include <U3DTestFileBuilder.hxx>
+#include <TestHierarchyFiles.hxx>
+#include <TestBlocks.hxx>
+#include <TestFileBuilder.hxx>
 
 #include <U3D_Reader.hxx>
 
@@ -16,7 +16,7 @@
 #include <vector>
 
 using namespace quelt;
-using namespace quelt::test;
+using namespace quelt::testing;
 
 namespace {
 
@@ -46,13 +46,13 @@ std::vector<std::string> Outline(const ModelData_Model& model)
 // that the loop is broken when the reader lets its decoded model go.
 TEST(ImportHierarchy, TheWalkEndsAndNothingLeaks)
 {
-    U3DTestFileBuilder file;
-    file.Add(U3DTestBlocks::GroupNode("R", {U3DTestParent{}}))
-        .Add(U3DTestBlocks::GroupNode("A", {U3DTestParent{"R"}, U3DTestParent{"B"}}))
-        .Add(U3DTestBlocks::GroupNode("B", {U3DTestParent{"A", U3DTestTranslation(5, 0, 0)}}))
-        .Add(U3DTestBlocks::GroupNode("self", {U3DTestParent{"self"}, U3DTestParent{"B"}}))
-        .Add(U3DTestBlocks::ModelNode("M", {U3DTestParent{"B"}}, "mesh"));
-    const std::string path = std::string(QUELTU3D_TEST_INPUT_DIR) + "/parent_cycle.u3d";
+    TestFileBuilder file;
+    file.Add(TestBlocks::GroupNode("R", {TestParent{}}))
+        .Add(TestBlocks::GroupNode("A", {TestParent{"R"}, TestParent{"B"}}))
+        .Add(TestBlocks::GroupNode("B", {TestParent{"A", Translation(5, 0, 0)}}))
+        .Add(TestBlocks::GroupNode("self", {TestParent{"self"}, TestParent{"B"}}))
+        .Add(TestBlocks::ModelNode("M", {TestParent{"B"}}, "mesh"));
+    const std::string path = InputPath("parent_cycle.u3d");
     ASSERT_TRUE(file.WriteTo(path));
 
     ModelData_Model model;
@@ -107,9 +107,9 @@ std::vector<std::pair<std::string, double>> PlacementsOf(const ModelData_Assembl
     return placements;
 }
 
-ModelData_Model ImportFile(const U3DTestFileBuilder& file, const char* name)
+ModelData_Model ImportFile(const TestFileBuilder& file, const char* name)
 {
-    const std::string path = std::string(QUELTU3D_TEST_INPUT_DIR) + "/" + name;
+    const std::string path = InputPath(name);
     EXPECT_TRUE(file.WriteTo(path));
     U3D_Reader reader;
     EXPECT_TRUE(reader.ReadFile(Base_UTF16String(path)));
@@ -134,15 +134,15 @@ ModelData_Assembly InstancedAssembly(const ModelData_Assembly& parent, const cha
 // node under the root; a second Transfer of the same reader places it alike.
 TEST(ImportHierarchy, EachParentEntryPlacesTheNodeWithItsOwnMatrix)
 {
-    U3DTestFileBuilder file;
-    file.Add(U3DTestBlocks::GroupNode("A", {U3DTestParent{}}))
-        .Add(U3DTestBlocks::GroupNode("B", {U3DTestParent{}}))
-        .Add(U3DTestBlocks::ModelNode("M",
-                                      {U3DTestParent{"A", U3DTestTranslation(1, 0, 0)},
-                                       U3DTestParent{"", U3DTestTranslation(2, 0, 0)},
-                                       U3DTestParent{"B", U3DTestTranslation(3, 0, 0)}},
+    TestFileBuilder file;
+    file.Add(TestBlocks::GroupNode("A", {TestParent{}}))
+        .Add(TestBlocks::GroupNode("B", {TestParent{}}))
+        .Add(TestBlocks::ModelNode("M",
+                                      {TestParent{"A", Translation(1, 0, 0)},
+                                       TestParent{"", Translation(2, 0, 0)},
+                                       TestParent{"B", Translation(3, 0, 0)}},
                                       "mesh"));
-    const std::string path = std::string(QUELTU3D_TEST_INPUT_DIR) + "/mixed_parents.u3d";
+    const std::string path = InputPath("mixed_parents.u3d");
     ASSERT_TRUE(file.WriteTo(path));
     U3D_Reader reader;
     ASSERT_TRUE(reader.ReadFile(Base_UTF16String(path)));
@@ -164,25 +164,25 @@ TEST(ImportHierarchy, EachParentEntryPlacesTheNodeWithItsOwnMatrix)
 // the file import.
 TEST(ImportHierarchy, ASingularPlacementIsLeftOutAndTheRestImports)
 {
-    U3DTestMatrix zeroScale = U3DTestTranslation(1, 2, 3);
+    Matrix zeroScale = Translation(1, 2, 3);
     zeroScale[0] = zeroScale[5] = zeroScale[10] = 0.0f;
-    U3DTestMatrix equalColumns = U3DTestIdentity();
+    Matrix equalColumns = Identity();
     equalColumns[4] = 1.0f; // the second column repeats the first
     equalColumns[5] = 0.0f;
     // Columns (1, 1, 0), (tiny, 1, 1), (0, 1, 1): the determinant is not zero, but the columns cannot
     // be made orthogonal.
-    U3DTestMatrix nearlyDependent = U3DTestIdentity();
+    Matrix nearlyDependent = Identity();
     nearlyDependent[1] = 1.0f;
     nearlyDependent[4] = std::ldexp(1.0f, -111);
     nearlyDependent[6] = 1.0f;
     nearlyDependent[9] = 1.0f;
-    for (const U3DTestMatrix& singular : {zeroScale, equalColumns, nearlyDependent}) {
-        U3DTestFileBuilder file;
-        file.Add(U3DTestBlocks::ModelNode("flat", {U3DTestParent{"", singular}}, "mesh"))
-            .Add(U3DTestBlocks::GroupNode("H", {U3DTestParent{}}))
-            .Add(U3DTestBlocks::GroupNode("G", {U3DTestParent{"", singular}, U3DTestParent{"H"}}))
-            .Add(U3DTestBlocks::GroupNode("S", {U3DTestParent{"G"}, U3DTestParent{"H", singular}}))
-            .Add(U3DTestBlocks::ModelNode("leaf", {U3DTestParent{"S"}}, "mesh"));
+    for (const Matrix& singular : {zeroScale, equalColumns, nearlyDependent}) {
+        TestFileBuilder file;
+        file.Add(TestBlocks::ModelNode("flat", {TestParent{"", singular}}, "mesh"))
+            .Add(TestBlocks::GroupNode("H", {TestParent{}}))
+            .Add(TestBlocks::GroupNode("G", {TestParent{"", singular}, TestParent{"H"}}))
+            .Add(TestBlocks::GroupNode("S", {TestParent{"G"}, TestParent{"H", singular}}))
+            .Add(TestBlocks::ModelNode("leaf", {TestParent{"S"}}, "mesh"));
         const ModelData_Model model = ImportFile(file, "singular_placements.u3d");
         const std::vector<std::string> expected = {"H", " G", "  S", "   leaf"};
         EXPECT_EQ(Outline(model), expected);

@@ -15,12 +15,13 @@
 #include <ModelData_Part.hxx>
 #include <ModelData_PolyRepresentation.hxx>
 
-#include <U3DTestBlocks.hxx>
-#include <U3DTestFileBuilder.hxx>
+#include <TestBlocks.hxx>
+#include <TestFileBuilder.hxx>
+#include <TestFiles.hxx>
 
 #include <Standard_Failure.hxx>
 
-#include <TestCancelAt.hxx>
+#include <TestProgressRecorder.hxx>
 
 #include <gtest/gtest.h>
 
@@ -29,24 +30,18 @@
 #include <string>
 
 using namespace quelt;
-using quelt::testing::CancelAt;
+using quelt::testing::TestProgressRecorder;
 
 namespace {
 
 Base_UTF16String Corpus(const char* name)
 {
-    return Base_UTF16String(std::string(QUELTU3D_CORPUS_DIR) + "/" + name);
+    return Base_UTF16String(quelt::testing::CorpusPath(name));
 }
 
 Base_UTF16String WrittenFile(const char* name, const std::string& content)
 {
-    const std::string path = std::string(QUELTU3D_TEST_INPUT_DIR) + "/" + name;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file) {
-        std::fwrite(content.data(), 1, content.size(), file);
-        std::fclose(file);
-    }
-    return Base_UTF16String(path);
+    return Base_UTF16String(quelt::testing::WriteInputFile(name, content));
 }
 
 std::shared_ptr<internal::U3DBase_Model> Kept(const U3D_Reader& reader)
@@ -96,7 +91,7 @@ TEST(U3D_ReaderImport, AFailedReadKeepsTheModelOfTheLastSuccessfulOne)
     EXPECT_EQ(Kept(reader), kept);
     EXPECT_THROW(reader.ReadFile(WrittenFile("header_missing.u3d", std::string(64, '\0'))), BaseError_UnexpectedFormat);
     EXPECT_EQ(Kept(reader), kept);
-    EXPECT_ANY_THROW(reader.ReadFile(Base_UTF16String(std::string(QUELTU3D_TEST_INPUT_DIR) + "/no/such.u3d")));
+    EXPECT_ANY_THROW(reader.ReadFile(Base_UTF16String(quelt::testing::InputPath("no/such.u3d"))));
     EXPECT_EQ(Kept(reader), kept);
 
     ModelData_Model model;
@@ -131,7 +126,7 @@ TEST(U3D_ReaderImport, ACancelledParseKeepsWhatItDecoded)
     const std::size_t allEntities = Kept(full)->entities.size();
 
     U3D_Reader reader;
-    CancelAt observer(50.0);
+    TestProgressRecorder observer(50.0);
     reader.ProgressStatus().Register(observer);
     ASSERT_TRUE(reader.ReadFile(Corpus("box_base.u3d")));
     reader.ProgressStatus().Unregister(observer);
@@ -187,22 +182,22 @@ TEST(U3D_ReaderImport, WithoutDelayedConversionTheMeshesAreBuiltByTheTransfer)
 // the parts' representations are fed in turn after the reader is gone.
 TEST(U3D_ReaderImport, NodesThatShowOneMeshShareOneTriangleSet)
 {
-    using namespace quelt::test;
-    U3DTestBaseMesh mesh;
+    using namespace quelt::testing;
+    TestBaseMesh mesh;
     mesh.name = "plane";
     mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
     mesh.faces.resize(1);
     mesh.faces[0].corners[1].position = 1;
     mesh.faces[0].corners[2].position = 2;
-    U3DTestFileBuilder file;
+    TestFileBuilder file;
     constexpr int nodes = 500;
     for (int i = 0; i < nodes; ++i) {
-        file.Add(U3DTestBlocks::ModelNode("n" + std::to_string(i),
-                                          {U3DTestParent{"", U3DTestTranslation(float(i), 0, 0)}}, "plane"));
+        file.Add(TestBlocks::ModelNode("n" + std::to_string(i),
+                                          {TestParent{"", Translation(float(i), 0, 0)}}, "plane"));
     }
-    file.Add(U3DTestBlocks::CLODMeshDeclaration(U3DTestBlocks::DeclarationFor(mesh)));
-    file.Add(U3DTestBlocks::CLODBaseMeshContinuation(mesh));
-    const std::string path = std::string(QUELTU3D_TEST_INPUT_DIR) + "/shared_mesh.u3d";
+    file.Add(TestBlocks::CLODMeshDeclaration(TestBlocks::DeclarationFor(mesh)));
+    file.Add(TestBlocks::CLODBaseMeshContinuation(mesh));
+    const std::string path = quelt::testing::InputPath("shared_mesh.u3d");
     ASSERT_TRUE(file.WriteTo(path));
 
     ModelData_Model model;

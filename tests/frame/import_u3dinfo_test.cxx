@@ -1,5 +1,7 @@
-#include <ImportTestFiles.hxx>
-#include <MiniJson.hxx>
+#include <TestHierarchyFiles.hxx>
+#include <TestJson.hxx>
+
+#include <TestFiles.hxx>
 
 #include <gtest/gtest.h>
 
@@ -8,7 +10,7 @@
 #include <sys/wait.h>
 
 using quelt::testing::JsonValue;
-using quelt::testing::MiniJson;
+using quelt::testing::TestJson;
 
 namespace {
 
@@ -36,16 +38,11 @@ U3dInfoRun U3dInfo(const std::string& arguments)
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     try {
-        run.json = MiniJson::Parse(output);
+        run.json = TestJson::Parse(output);
     } catch (const std::exception& e) {
         ADD_FAILURE() << "not one JSON object (" << e.what() << "): " << output;
     }
     return run;
-}
-
-std::string Corpus(const char* name)
-{
-    return std::string(QUELTU3D_CORPUS_DIR) + "/" + name;
 }
 
 void ExpectTriple(const JsonValue& value, double x, double y, double z, double tolerance)
@@ -60,7 +57,7 @@ void ExpectTriple(const JsonValue& value, double x, double y, double z, double t
 
 TEST(U3dInfo, DescribesBoxBaseAsItsReadmeSays)
 {
-    const U3dInfoRun run = U3dInfo("--length-scale 2 " + Corpus("box_base.u3d"));
+    const U3dInfoRun run = U3dInfo("--length-scale 2 " + quelt::testing::CorpusPath("box_base.u3d"));
     ASSERT_EQ(run.exitCode, 0);
     const JsonValue& json = run.json;
     EXPECT_TRUE(json["read"].boolean);
@@ -115,7 +112,7 @@ TEST(U3dInfo, CorpusFiles)
         {"box.u3d", 2, nullptr, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        const U3dInfoRun run = U3dInfo(Corpus(c.file));
+        const U3dInfoRun run = U3dInfo(quelt::testing::CorpusPath(c.file));
         EXPECT_EQ(run.exitCode, c.exitCode) << c.file;
         if (!c.part) {
             EXPECT_FALSE(run.json["read"].boolean);
@@ -136,18 +133,18 @@ TEST(U3dInfo, CorpusFiles)
             EXPECT_EQ(part["triangle_sets"].number, 0);
         }
     }
-    const U3dInfoRun shading = U3dInfo(Corpus("shading2_base.u3d"));
+    const U3dInfoRun shading = U3dInfo(quelt::testing::CorpusPath("shading2_base.u3d"));
     EXPECT_NEAR(shading.json["parts"][0]["appearance"]["diffuse"][1].number, 0.760784, 1e-6);
 
     // Their corners index the right positions only when the faces were read as the file lays them out.
     for (const char* file : {"box_base_nocompression.u3d", "texture_layers_base.u3d"}) {
-        const U3dInfoRun run = U3dInfo(Corpus(file));
+        const U3dInfoRun run = U3dInfo(quelt::testing::CorpusPath(file));
         const JsonValue& sum = run.json["parts"][0]["corner_sum"];
         EXPECT_NEAR(sum[0].number, 0, 1e-3) << file;
         EXPECT_NEAR(sum[1].number, 0, 1e-3) << file;
         EXPECT_NEAR(sum[2].number, 720, 1e-3) << file;
     }
-    const U3dInfoRun lineSet = U3dInfo(Corpus("lineset_skeleton.u3d"));
+    const U3dInfoRun lineSet = U3dInfo(quelt::testing::CorpusPath("lineset_skeleton.u3d"));
     EXPECT_EQ(lineSet.exitCode, 0);
     EXPECT_TRUE(lineSet.json["transfer"].boolean);
     EXPECT_TRUE(lineSet.json["parts"].array.empty());
@@ -155,12 +152,12 @@ TEST(U3dInfo, CorpusFiles)
 
 TEST(U3dInfo, ALibraryExceptionIsReportedWithExitCodeOne)
 {
-    const U3dInfoRun notU3d = U3dInfo(Corpus("README.md"));
+    const U3dInfoRun notU3d = U3dInfo(quelt::testing::CorpusPath("README.md"));
     EXPECT_EQ(notU3d.exitCode, 1);
     EXPECT_FALSE(notU3d.json["read"].boolean);
     EXPECT_NE(notU3d.json["error"].string.find("U3D"), std::string::npos) << notU3d.json["error"].string;
 
-    const U3dInfoRun missing = U3dInfo(Corpus("missing.u3d"));
+    const U3dInfoRun missing = U3dInfo(quelt::testing::CorpusPath("missing.u3d"));
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_FALSE(missing.json["error"].string.empty());
 }

@@ -1,4 +1,4 @@
-#include <ModelGenTestEntities.hxx>
+#include <TestEntities.hxx>
 
 #include <U3DModelG_PolyRepresentationProvider.hxx>
 #include <U3DModelG_ProductStructureConverter.hxx>

@@ -1,4 +1,4 @@
-#include <ModelGenTestEntities.hxx>
+#include <TestEntities.hxx>
 
 #include <U3DModelG_Helper.hxx>
 #include <U3DModelG_StructuredModel.hxx>

@@ -2,9 +2,9 @@
 // from its decoded fields is the same file, byte for byte.
 
 #include <U3DRM_Decompressor.hxx>
-#include <U3DTestBlockWalker.hxx>
-#include <U3DTestBlocks.hxx>
-#include <U3DTestFileBuilder.hxx>
+#include <TestBlockWalker.hxx>
+#include <TestBlocks.hxx>
+#include <TestFileBuilder.hxx>
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 using quelt::Base_ByteView;
 using quelt::Base_String;
 using quelt::internal::U3DRM_Decompressor;
-using namespace quelt::test;
-namespace types = quelt::test::U3DTestBlockTypes;
+using namespace quelt::testing;
+namespace types = quelt::testing::TestBlockTypes;
 
 namespace {
 
@@ -22,7 +22,7 @@ namespace {
 class FieldReader
 {
 public:
-    FieldReader(const std::vector<std::uint8_t>& bytes, const U3DTestBlockView& block)
+    FieldReader(const std::vector<std::uint8_t>& bytes, const TestBlockView& block)
     {
         m_decoder.SetData(Base_ByteView{bytes.data() + block.dataOffset, bytes.data() + block.dataOffset + block.dataSize});
     }
@@ -64,20 +64,20 @@ private:
     U3DRM_Decompressor m_decoder;
 };
 
-U3DTestBlock RawCopy(const std::vector<std::uint8_t>& bytes, const U3DTestBlockView& block)
+TestBlock RawCopy(const std::vector<std::uint8_t>& bytes, const TestBlockView& block)
 {
-    U3DTestBlock copy;
+    TestBlock copy;
     copy.type = block.type;
     copy.data.assign(bytes.begin() + block.dataOffset, bytes.begin() + block.dataOffset + block.dataSize);
-    const std::size_t metadataOffset = block.dataOffset + U3DTestBlockWalker::Padded(block.dataSize);
+    const std::size_t metadataOffset = block.dataOffset + TestBlockWalker::Padded(block.dataSize);
     copy.metadata.assign(bytes.begin() + metadataOffset, bytes.begin() + metadataOffset + block.metadataSize);
     return copy;
 }
 
-std::vector<U3DTestParent> ReadParents(FieldReader& reader)
+std::vector<TestParent> ReadParents(FieldReader& reader)
 {
-    std::vector<U3DTestParent> parents(reader.U32());
-    for (U3DTestParent& parent : parents) {
+    std::vector<TestParent> parents(reader.U32());
+    for (TestParent& parent : parents) {
         parent.name = reader.String();
         parent.transform = reader.F32s<16>();
     }
@@ -85,27 +85,27 @@ std::vector<U3DTestParent> ReadParents(FieldReader& reader)
 }
 
 // Rebuilds a block with the builders from its decoded fields; blocks without a builder are copied.
-U3DTestBlock Rebuild(const std::vector<std::uint8_t>& bytes, const U3DTestBlockView& block)
+TestBlock Rebuild(const std::vector<std::uint8_t>& bytes, const TestBlockView& block)
 {
     FieldReader reader(bytes, block);
     switch (block.type) {
     case types::PriorityUpdate:
-        return U3DTestBlocks::PriorityUpdate(reader.U32());
+        return TestBlocks::PriorityUpdate(reader.U32());
     case types::ModifierChain: {
         const std::string name = reader.String();
         const std::uint32_t chainType = reader.U32();
         const std::uint32_t attributes = reader.U32();
-        std::vector<U3DTestBlock> modifiers;
-        for (const U3DTestBlockView& nested : U3DTestBlockWalker::WalkChain(bytes, block)) {
+        std::vector<TestBlock> modifiers;
+        for (const TestBlockView& nested : TestBlockWalker::WalkChain(bytes, block)) {
             modifiers.push_back(Rebuild(bytes, nested));
         }
-        return U3DTestBlocks::ModifierChain(name, chainType, modifiers, attributes);
+        return TestBlocks::ModifierChain(name, chainType, modifiers, attributes);
     }
     case types::ModelNode: {
         const std::string name = reader.String();
-        const std::vector<U3DTestParent> parents = ReadParents(reader);
+        const std::vector<TestParent> parents = ReadParents(reader);
         const std::string resource = reader.String();
-        return U3DTestBlocks::ModelNode(name, parents, resource, reader.U32());
+        return TestBlocks::ModelNode(name, parents, resource, reader.U32());
     }
     case types::ShadingModifier: {
         const std::string name = reader.String();
@@ -118,10 +118,10 @@ U3DTestBlock Rebuild(const std::vector<std::uint8_t>& bytes, const U3DTestBlockV
                 shader = reader.String();
             }
         }
-        return U3DTestBlocks::ShadingModifier(name, lists, chainIndex, attributes);
+        return TestBlocks::ShadingModifier(name, lists, chainIndex, attributes);
     }
     case types::CLODMeshDeclaration: {
-        U3DTestMeshDeclaration d;
+        TestMeshDeclaration d;
         d.name = reader.String();
         d.chainIndex = reader.U32();
         d.meshAttributes = reader.U32();
@@ -132,7 +132,7 @@ U3DTestBlock Rebuild(const std::vector<std::uint8_t>& bytes, const U3DTestBlockV
         d.specularColorCount = reader.U32();
         d.textureCoordCount = reader.U32();
         d.shadings.resize(reader.U32());
-        for (U3DTestShadingDescription& shading : d.shadings) {
+        for (TestShadingDescription& shading : d.shadings) {
             shading.attributes = reader.U32();
             shading.textureCoordDimensions.resize(reader.U32());
             for (std::uint32_t& dimension : shading.textureCoordDimensions) {
@@ -148,7 +148,7 @@ U3DTestBlock Rebuild(const std::vector<std::uint8_t>& bytes, const U3DTestBlockV
         d.inverseQuants = reader.F32s<5>();
         d.resourceParameters = reader.F32s<3>();
         d.boneCount = reader.U32();
-        return U3DTestBlocks::CLODMeshDeclaration(d);
+        return TestBlocks::CLODMeshDeclaration(d);
     }
     case types::LitTextureShader: {
         const std::string name = reader.String();
@@ -156,11 +156,11 @@ U3DTestBlock Rebuild(const std::vector<std::uint8_t>& bytes, const U3DTestBlockV
         for (int i = 0; i < 6; ++i) {
             reader.U32(); // alpha test, blend, render passes, channels: the builder's defaults
         }
-        return U3DTestBlocks::LitTextureShader(name, reader.String(), attributes);
+        return TestBlocks::LitTextureShader(name, reader.String(), attributes);
     }
     case types::MaterialResource: {
         const std::string name = reader.String();
-        U3DTestMaterial m;
+        TestMaterial m;
         m.attributes = reader.U32();
         m.ambient = reader.F32s<3>();
         m.diffuse = reader.F32s<3>();
@@ -168,21 +168,21 @@ U3DTestBlock Rebuild(const std::vector<std::uint8_t>& bytes, const U3DTestBlockV
         m.emissive = reader.F32s<3>();
         m.reflectivity = reader.F32();
         m.opacity = reader.F32();
-        return U3DTestBlocks::MaterialResource(name, m);
+        return TestBlocks::MaterialResource(name, m);
     }
     default:
         return RawCopy(bytes, block);
     }
 }
 
-TEST(U3DTestBlockBuilder, RebuildsACorpusFileByteForByte)
+TEST(TestBlockBuilder, RebuildsACorpusFileByteForByte)
 {
-    const std::vector<std::uint8_t> file = U3DTestBlockWalker::ReadFile(std::string(QUELTU3D_CORPUS_DIR) + "/box_base.u3d");
-    const std::vector<U3DTestBlockView> blocks = U3DTestBlockWalker::Walk(file);
+    const std::vector<std::uint8_t> file = LoadCorpusFile("box_base.u3d");
+    const std::vector<TestBlockView> blocks = TestBlockWalker::Walk(file);
     ASSERT_GT(blocks.size(), 10u);
     ASSERT_EQ(blocks[0].type, types::FileHeader);
 
-    U3DTestFileBuilder builder;
+    TestFileBuilder builder;
     for (std::size_t i = 1; i < blocks.size(); ++i) {
         if (blocks[i].type != types::CLODBaseMeshContinuation) { // rebuilt by the corpus test
             builder.Add(Rebuild(file, blocks[i]));
@@ -197,28 +197,28 @@ TEST(U3DTestBlockBuilder, RebuildsACorpusFileByteForByte)
     }
 }
 
-TEST(U3DTestBlockBuilder, ChainsWithBoundsAndWrongSizes)
+TEST(TestBlockBuilder, ChainsWithBoundsAndWrongSizes)
 {
-    U3DTestBlock node = U3DTestBlocks::GroupNode("G", {U3DTestParent{"", U3DTestTranslation(1, 2, 3)}});
+    TestBlock node = TestBlocks::GroupNode("G", {TestParent{"", Translation(1, 2, 3)}});
     node.metadata = {1, 2, 3, 4, 5};
-    U3DTestBlock odd = U3DTestBlockBuilder().U8(7).Build(types::ViewNode);
+    TestBlock odd = TestBlockBuilder().U8(7).Build(types::ViewNode);
     odd.declaredDataSize = 1000; // runs past the chain's end
-    const U3DTestBlock chain = U3DTestBlocks::ModifierChain(
+    const TestBlock chain = TestBlocks::ModifierChain(
         "G", 0, {node, odd}, 3, {0, 0, 0, 1, -1, -1, -1, 1, 1, 1});
 
     // name (2 + 1), type, attributes, 10 floats = 51 bytes, padded to 52, then the count
     ASSERT_GE(chain.data.size(), 56u);
-    EXPECT_EQ(U3DTestBlockWalker::U32At(chain.data, 52), 2u);
+    EXPECT_EQ(TestBlockWalker::U32At(chain.data, 52), 2u);
 
-    U3DTestFileBuilder file;
+    TestFileBuilder file;
     file.Add(chain);
     const std::vector<std::uint8_t> bytes = file.Bytes();
-    EXPECT_EQ(U3DTestBlockWalker::U32At(bytes, 12 + 8), 36u);             // declaration size
-    EXPECT_EQ(U3DTestBlockWalker::U32At(bytes, 12 + 12), bytes.size());   // file size
-    const std::vector<U3DTestBlockView> top = U3DTestBlockWalker::Walk(bytes);
+    EXPECT_EQ(TestBlockWalker::U32At(bytes, 12 + 8), 36u);             // declaration size
+    EXPECT_EQ(TestBlockWalker::U32At(bytes, 12 + 12), bytes.size());   // file size
+    const std::vector<TestBlockView> top = TestBlockWalker::Walk(bytes);
     ASSERT_EQ(top.size(), 2u);
     EXPECT_EQ(top[1].dataSize, chain.data.size());
-    const std::vector<U3DTestBlockView> nested = U3DTestBlockWalker::WalkChain(bytes, top[1]);
+    const std::vector<TestBlockView> nested = TestBlockWalker::WalkChain(bytes, top[1]);
     ASSERT_EQ(nested.size(), 2u);
     EXPECT_EQ(nested[0].type, types::GroupNode);
     EXPECT_EQ(nested[0].metadataSize, 5u);
@@ -226,22 +226,22 @@ TEST(U3DTestBlockBuilder, ChainsWithBoundsAndWrongSizes)
     EXPECT_EQ(nested[0].end, nested[1].offset);
 }
 
-TEST(U3DTestBlockBuilder, RefusesLayoutsThatHaveNoCode)
+TEST(TestBlockBuilder, RefusesLayoutsThatHaveNoCode)
 {
-    U3DTestBaseMesh mesh;
+    TestBaseMesh mesh;
     mesh.name = "M";
     mesh.positions = {{0, 0, 0}, {1, 0, 0}};
-    U3DTestBaseMesh::Face face;
+    TestBaseMesh::Face face;
     face.corners[1].position = 1;
     face.corners[2].position = 2; // position 2 of 2
     mesh.faces.push_back(face);
-    EXPECT_THROW(U3DTestBlocks::CLODBaseMeshContinuation(mesh), std::invalid_argument);
-    EXPECT_THROW(U3DTestBlockBuilder().String(std::string(70000, 'n')), std::invalid_argument);
+    EXPECT_THROW(TestBlocks::CLODBaseMeshContinuation(mesh), std::invalid_argument);
+    EXPECT_THROW(TestBlockBuilder().String(std::string(70000, 'n')), std::invalid_argument);
 
     // No positions: the position indices are not written (the reader's empty context gives 0).
     mesh.positions.clear();
     mesh.faces[0].corners = {};
-    const U3DTestBlock block = U3DTestBlocks::CLODBaseMeshContinuation(mesh);
+    const TestBlock block = TestBlocks::CLODBaseMeshContinuation(mesh);
     U3DRM_Decompressor decoder;
     decoder.SetData(Base_ByteView{block.data.data(), block.data.data() + block.data.size()});
     std::uint16_t nameLength = 0;

@@ -2,8 +2,9 @@
 // again with the encoder, they give the files' own bytes back.
 
 #include <U3DRM_Decompressor.hxx>
-#include <U3DTestBlockWalker.hxx>
-#include <U3DTestBlocks.hxx>
+#include <TestBlockWalker.hxx>
+#include <TestBlocks.hxx>
+#include <TestFiles.hxx>
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 using quelt::Base_ByteView;
 using quelt::Base_String;
 using quelt::internal::U3DRM_Decompressor;
-using namespace quelt::test;
+using namespace quelt::testing;
 
 namespace {
 
@@ -38,11 +39,11 @@ void ReadIndex(U3DRM_Decompressor& decoder, std::uint32_t count, std::uint32_t& 
 // Reads a base mesh continuation the way the library's reader does: plain name, chain index,
 // counts and arrays, then per face a shading id in context 1 and three corners whose indices are
 // present when their array's count is not 0.
-U3DTestBaseMesh DecodeBaseMesh(const std::uint8_t* data, std::size_t size)
+TestBaseMesh DecodeBaseMesh(const std::uint8_t* data, std::size_t size)
 {
     U3DRM_Decompressor decoder;
     decoder.SetData(Base_ByteView{data, data + size});
-    U3DTestBaseMesh mesh;
+    TestBaseMesh mesh;
     std::uint16_t nameLength = 0;
     decoder.Read(nameLength);
     Base_String name;
@@ -59,9 +60,9 @@ U3DTestBaseMesh DecodeBaseMesh(const std::uint8_t* data, std::size_t size)
     ReadVectors(decoder, counts[4], mesh.specularColors);
     ReadVectors(decoder, counts[5], mesh.textureCoords);
     for (std::int32_t f = 0; f < std::int32_t(counts[0]); ++f) {
-        U3DTestBaseMesh::Face face;
+        TestBaseMesh::Face face;
         decoder.ReadCompressed(face.shadingId, U3DRM_Decompressor::ShadingIdContext);
-        for (U3DTestBaseMesh::Corner& corner : face.corners) {
+        for (TestBaseMesh::Corner& corner : face.corners) {
             decoder.ReadCompressed(corner.position, U3DRM_Decompressor::StaticContextBase + counts[1]);
             ReadIndex(decoder, counts[2], corner.normal);
             ReadIndex(decoder, counts[3], corner.diffuse);
@@ -91,13 +92,13 @@ TEST(BitStreamCorpus, BaseMeshBlocksDecodeAndEncodeToTheirOwnBytes)
     for (const CorpusMesh& expected : meshes) {
         SCOPED_TRACE(expected.file);
         const std::vector<std::uint8_t> file =
-            U3DTestBlockWalker::ReadFile(std::string(QUELTU3D_CORPUS_DIR) + "/" + expected.file);
+            LoadCorpusFile(expected.file);
         ASSERT_FALSE(file.empty());
 
-        const U3DTestBlockView* found = nullptr;
-        const std::vector<U3DTestBlockView> blocks = U3DTestBlockWalker::Walk(file);
-        for (const U3DTestBlockView& block : blocks) {
-            if (block.type == U3DTestBlockTypes::CLODBaseMeshContinuation) {
+        const TestBlockView* found = nullptr;
+        const std::vector<TestBlockView> blocks = TestBlockWalker::Walk(file);
+        for (const TestBlockView& block : blocks) {
+            if (block.type == TestBlockTypes::CLODBaseMeshContinuation) {
                 ASSERT_EQ(found, nullptr) << "one base mesh per file";
                 found = &block;
             }
@@ -106,21 +107,21 @@ TEST(BitStreamCorpus, BaseMeshBlocksDecodeAndEncodeToTheirOwnBytes)
         ASSERT_LE(found->end, file.size());
         EXPECT_EQ(blocks.back().end, file.size());
 
-        const U3DTestBaseMesh mesh = DecodeBaseMesh(file.data() + found->dataOffset, found->dataSize);
+        const TestBaseMesh mesh = DecodeBaseMesh(file.data() + found->dataOffset, found->dataSize);
         EXPECT_EQ(mesh.name, "LightBoxModel");
         EXPECT_EQ(mesh.chainIndex, 0u);
         EXPECT_EQ(*mesh.declaredCounts, expected.counts);
         ASSERT_EQ(mesh.faces.size(), expected.counts[0]);
-        for (const U3DTestBaseMesh::Face& face : mesh.faces) {
+        for (const TestBaseMesh::Face& face : mesh.faces) {
             EXPECT_LT(face.shadingId, expected.shadingCount);
-            for (const U3DTestBaseMesh::Corner& corner : face.corners) {
+            for (const TestBaseMesh::Corner& corner : face.corners) {
                 ASSERT_LT(corner.position, expected.counts[1]);
                 ASSERT_LT(corner.normal, std::max(expected.counts[2], 1u));
                 ASSERT_LT(corner.textureCoord, std::max(expected.counts[5], 1u));
             }
         }
 
-        const U3DTestBlock again = U3DTestBlocks::CLODBaseMeshContinuation(mesh);
+        const TestBlock again = TestBlocks::CLODBaseMeshContinuation(mesh);
         EXPECT_EQ(again.data.size(), found->dataSize);
         const std::vector<std::uint8_t> original(file.begin() + found->offset, file.begin() + found->end);
         EXPECT_TRUE(again.Framed() == original) << "re-encoded block differs from the file's";
@@ -129,18 +130,18 @@ TEST(BitStreamCorpus, BaseMeshBlocksDecodeAndEncodeToTheirOwnBytes)
 
 TEST(BitStreamCorpus, BoxBaseMeshHasTheBoxGeometry)
 {
-    const std::vector<std::uint8_t> file = U3DTestBlockWalker::ReadFile(std::string(QUELTU3D_CORPUS_DIR) + "/box_base.u3d");
-    U3DTestBaseMesh mesh;
-    for (const U3DTestBlockView& block : U3DTestBlockWalker::Walk(file)) {
-        if (block.type == U3DTestBlockTypes::CLODBaseMeshContinuation) {
+    const std::vector<std::uint8_t> file = LoadCorpusFile("box_base.u3d");
+    TestBaseMesh mesh;
+    for (const TestBlockView& block : TestBlockWalker::Walk(file)) {
+        if (block.type == TestBlockTypes::CLODBaseMeshContinuation) {
             mesh = DecodeBaseMesh(file.data() + block.dataOffset, block.dataSize);
         }
     }
     ASSERT_EQ(mesh.faces.size(), 12u);
     std::array<float, 3> sum{};
     std::array<int, 8> uses{};
-    for (const U3DTestBaseMesh::Face& face : mesh.faces) {
-        for (const U3DTestBaseMesh::Corner& corner : face.corners) {
+    for (const TestBaseMesh::Face& face : mesh.faces) {
+        for (const TestBaseMesh::Corner& corner : face.corners) {
             ASSERT_LT(corner.position, 8u);
             ++uses[corner.position];
             for (int axis = 0; axis < 3; ++axis) {

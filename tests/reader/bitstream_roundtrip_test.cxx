@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -345,3 +346,40 @@ TEST(BitStreamRoundTrip, CodedValuesBeyond512MiBDecode)
 }
 
 } // namespace
+
+TEST(BitStreamRoundTrip, LongRunsOfDeferredBitsDecode)
+{
+    // Symbols picked to keep the interval straddling the middle defer many bits at once; they
+    // leave with the next settled bit, before and after plain bytes and across word boundaries.
+    std::mt19937 random(11);
+    std::vector<Op> ops;
+    IFXBitStreamEncoder encoder;
+    std::uint64_t longestRun = 0;
+    for (int i = 0; i < 200; ++i) {
+        if (i % 37 == 36) {
+            const Op plain = Plain(Kind::U32, random());
+            encoder.WriteU32(std::uint32_t(plain.value));
+            ops.push_back(plain);
+            continue;
+        }
+        const std::uint32_t context = 1024 + 300;
+        std::uint32_t best = 0;
+        std::uint64_t bestRun = 0;
+        for (std::uint32_t candidate = 0; candidate < 300; ++candidate) {
+            IFXBitStreamEncoder trial = encoder;
+            trial.WriteCompressedU32(context, candidate);
+            const std::uint64_t run = trial.BitPosition() - trial.BitCount();
+            if (run > bestRun) {
+                bestRun = run;
+                best = candidate;
+            }
+        }
+        // Now and then a symbol that settles the run.
+        const std::uint32_t value = i % 9 == 8 ? random() % 300 : best;
+        encoder.WriteCompressedU32(context, value);
+        longestRun = std::max(longestRun, encoder.BitPosition() - encoder.BitCount());
+        ops.push_back(Compressed32(context, value));
+    }
+    ASSERT_GT(longestRun, 64u);
+    EXPECT_TRUE(DecodesBack(Encode(ops), ops));
+}

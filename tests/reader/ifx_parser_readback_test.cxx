@@ -1,6 +1,6 @@
 // Files written through the writer layer, read back with the library's own parser.
 
-#include <ReaderTestParse.hxx>
+#include <TestParse.hxx>
 
 #include <U3DSchema_BaseCornerInfo.hxx>
 #include <U3DSchema_BaseFace.hxx>
@@ -15,8 +15,8 @@
 
 #include <IFXMemory.hxx>
 
-#include "ifx_TestScene.hxx"
-#include "ifx_U3DTestDecoder.hxx"
+#include "TestScene.hxx"
+#include "TestDecoder.hxx"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,10 @@
 
 using namespace quelt::internal;
 using quelt::testing::EntitiesOf;
-using ifxtest::MeshData;
-using ifxtest::Ref;
-using ifxtest::Scene;
+using quelt::testing::MeshData;
+using quelt::testing::Ref;
+using quelt::testing::SceneTranslation;
+using quelt::testing::TestScene;
 
 namespace {
 
@@ -48,15 +49,6 @@ std::array<float, 16> Elements(const IFXMatrix4x4& m)
         e[i] = m[i];
     }
     return e;
-}
-
-IFXMatrix4x4 Translation(float x, float y, float z)
-{
-    IFXMatrix4x4 m;
-    m[12] = x;
-    m[13] = y;
-    m[14] = z;
-    return m;
 }
 
 void ExpectMesh(const U3DSchema_CLODBaseMeshContinuation& mesh, const MeshData& data)
@@ -109,25 +101,25 @@ TEST(IFXParserReadBack, ScenesComeBackThroughTheLibrarysParser)
     bare.normalFaces.clear();
     bare.hasColor = false;
     bare.generateNormals = false;
-    const MeshData grid = ifxtest::Grid(250, 200); // 100,000 triangles
+    const MeshData grid = quelt::testing::Grid(250, 200); // 100,000 triangles
 
-    const std::string path = ifxtest::OutputPath("ifx_parser_readback.u3d");
+    const std::string path = quelt::testing::OutputPath("ifx_parser_readback.u3d");
     {
-        Scene scene;
-        IFXNode* assembly = scene.AddGroup("Assembly", nullptr, Translation(1, 2, 3));
-        IFXNode* sub = scene.AddGroup("Sub \xC3\xA9", assembly, Translation(0, 0, -4));
+        TestScene scene;
+        IFXNode* assembly = scene.AddGroup("Assembly", nullptr, SceneTranslation(1, 2, 3));
+        IFXNode* sub = scene.AddGroup("Sub \xC3\xA9", assembly, SceneTranslation(0, 0, -4));
         Ref<IFXAuthorCLODMesh> mesh;
-        ifxtest::NewMesh(coloured, mesh);
+        quelt::testing::NewMesh(coloured, mesh);
         scene.AddModel("TriangleSet_A", sub, mesh.Get());
-        ifxtest::NewMesh(bare, mesh);
+        quelt::testing::NewMesh(bare, mesh);
         scene.AddModel("TriangleSet_B", assembly, mesh.Get());
-        ifxtest::NewMesh(grid, mesh);
+        quelt::testing::NewMesh(grid, mesh);
         scene.AddModel("TriangleSet_Grid", nullptr, mesh.Get());
         ASSERT_EQ(scene.WriteTo(path), IFX_OK);
     }
     EXPECT_EQ(IFXLiveBlockCount(), blocksBefore);
 
-    const quelt::testing::ParseOutcome outcome = quelt::testing::ParseBytes(ifxtest::ReadBytes(path));
+    const quelt::testing::ParseOutcome outcome = quelt::testing::ParseBytes(quelt::testing::LoadFileBytes(path));
     ASSERT_TRUE(outcome.result);
     EXPECT_TRUE(outcome.cursorAtEnd);
     const U3DBase_Model& model = *outcome.model;
@@ -139,10 +131,10 @@ TEST(IFXParserReadBack, ScenesComeBackThroughTheLibrarysParser)
     EXPECT_EQ(assembly->parentCount, 1);
     EXPECT_TRUE(assembly->parents.empty()); // the world: an empty parent name
     ASSERT_EQ(assembly->parentTransforms.size(), 1u);
-    EXPECT_EQ(assembly->parentTransforms[0], Elements(Translation(1, 2, 3)));
+    EXPECT_EQ(assembly->parentTransforms[0], Elements(SceneTranslation(1, 2, 3)));
     ASSERT_EQ(sub->parents.size(), 1u);
     EXPECT_EQ(U3DSchema_RefTarget(sub->parents[0]), assembly);
-    EXPECT_EQ(sub->parentTransforms[0], Elements(Translation(0, 0, -4)));
+    EXPECT_EQ(sub->parentTransforms[0], Elements(SceneTranslation(0, 0, -4)));
 
     struct ModelCase { const char* name; const U3DSchema_GroupNode* parent; const MeshData* data; };
     const ModelCase cases[] = {

@@ -1,4 +1,4 @@
-#include <ReaderTestParse.hxx>
+#include <TestParse.hxx>
 
 #include <U3DSchema_BaseCornerInfo.hxx>
 #include <U3DSchema_BaseFace.hxx>

@@ -1,8 +1,9 @@
 // CLOD base mesh continuations decoded from their block data.
 
-#include <DriverTestBench.hxx>
+#include <TestBlocks.hxx>
+#include <TestDriverBench.hxx>
+#include <TestProgressRecorder.hxx>
 
-#include <IFXBitStreamEncoder.hxx>
 #include <U3DRM_CLODBaseMeshContinuationDriver.hxx>
 #include <U3DSchema_BaseCornerInfo.hxx>
 #include <U3DSchema_BaseFace.hxx>
@@ -25,87 +26,35 @@ namespace {
 
 using internal::U3DSchema_CLODBaseMeshContinuation;
 
-struct Corner
-{
-    std::uint32_t position = 0, normal = 0, diffuse = 0, specular = 0, textureCoord = 0;
-};
-
-struct Face
-{
-    std::uint32_t shadingId = 0;
-    std::array<Corner, 3> corners;
-};
+using testing::TestBaseMesh;
+using Corner = TestBaseMesh::Corner;
+using Face = TestBaseMesh::Face;
 
 // A base mesh as written; the counts default to the sizes of the arrays.
-struct MeshSpec
+TestBaseMesh LightBoxMesh()
 {
-    std::string name = "LightBoxModel";
-    std::vector<std::array<float, 3>> positions, normals;
-    std::vector<std::array<float, 4>> diffuseColors, specularColors, textureCoords;
-    std::vector<Face> faces;
-    std::optional<std::uint32_t> faceCount; // the count written, when it is not the number of faces
-};
-
-template <std::size_t N>
-void WriteVectors(IFXBitStreamEncoder& encoder, const std::vector<std::array<float, N>>& vectors)
-{
-    for (const auto& vector : vectors) {
-        for (float value : vector) {
-            encoder.WriteF32(value);
-        }
-    }
+    TestBaseMesh mesh;
+    mesh.name = "LightBoxModel";
+    return mesh;
 }
 
-void WriteIndex(IFXBitStreamEncoder& encoder, std::size_t count, std::uint32_t index)
+std::vector<std::uint8_t> MeshBlock(const TestBaseMesh& mesh)
 {
-    if (count != 0) {
-        ASSERT_TRUE(encoder.WriteCompressedU32(1024 + std::uint32_t(count), index));
-    }
-}
-
-std::vector<std::uint8_t> MeshBlock(const MeshSpec& mesh)
-{
-    IFXBitStreamEncoder encoder;
-    encoder.WriteString(mesh.name);
-    encoder.WriteU32(0);
-    encoder.WriteU32(mesh.faceCount.value_or(std::uint32_t(mesh.faces.size())));
-    encoder.WriteU32(std::uint32_t(mesh.positions.size()));
-    encoder.WriteU32(std::uint32_t(mesh.normals.size()));
-    encoder.WriteU32(std::uint32_t(mesh.diffuseColors.size()));
-    encoder.WriteU32(std::uint32_t(mesh.specularColors.size()));
-    encoder.WriteU32(std::uint32_t(mesh.textureCoords.size()));
-    WriteVectors(encoder, mesh.positions);
-    WriteVectors(encoder, mesh.normals);
-    WriteVectors(encoder, mesh.diffuseColors);
-    WriteVectors(encoder, mesh.specularColors);
-    WriteVectors(encoder, mesh.textureCoords);
-    for (const Face& face : mesh.faces) {
-        EXPECT_TRUE(encoder.WriteCompressedU32(1, face.shadingId));
-        for (const Corner& corner : face.corners) {
-            // Without positions there is no code for a position index: the reader takes 0.
-            WriteIndex(encoder, mesh.positions.size(), corner.position);
-            WriteIndex(encoder, mesh.normals.size(), corner.normal);
-            WriteIndex(encoder, mesh.diffuseColors.size(), corner.diffuse);
-            WriteIndex(encoder, mesh.specularColors.size(), corner.specular);
-            WriteIndex(encoder, mesh.textureCoords.size(), corner.textureCoord);
-        }
-    }
-    return encoder.Finish();
+    return testing::TestBlocks::CLODBaseMeshContinuation(mesh).data;
 }
 
 // A block of plain fields only: the name, the six counts and whatever floats are given.
 std::vector<std::uint8_t> CountsBlock(const std::array<std::uint32_t, 6>& counts, std::size_t floatCount)
 {
-    IFXBitStreamEncoder encoder;
-    encoder.WriteString("m");
-    encoder.WriteU32(0);
+    testing::TestBlockBuilder builder;
+    builder.String("m").U32(0);
     for (std::uint32_t count : counts) {
-        encoder.WriteU32(count);
+        builder.U32(count);
     }
     for (std::size_t value = 0; value < floatCount; ++value) {
-        encoder.WriteF32(float(value + 1));
+        builder.F32(float(value + 1));
     }
-    return encoder.Finish();
+    return builder.Data();
 }
 
 void ExpectFaces(const internal::U3DSchema_BaseMeshData& data, const std::vector<Face>& faces)
@@ -149,18 +98,18 @@ std::vector<std::array<float, N>> Vectors(std::size_t count, float first)
 
 TEST(ReaderMeshContinuationTest, ArraysFacesAndEveryCornerIndex)
 {
-    MeshSpec mesh;
+    TestBaseMesh mesh = LightBoxMesh();
     mesh.positions = Vectors<3>(4, 1.0f);
     mesh.normals = Vectors<3>(3, 100.0f);
     mesh.diffuseColors = Vectors<4>(2, 200.0f);
     mesh.specularColors = Vectors<4>(2, 300.0f);
     mesh.textureCoords = Vectors<4>(5, 400.0f); // one index per corner, whatever the layers
     mesh.faces = {
-        {0, {{{0, 1, 0, 1, 4}, {1, 2, 1, 0, 3}, {2, 0, 1, 1, 0}}}},
-        {1, {{{3, 2, 0, 0, 2}, {2, 2, 1, 1, 1}, {0, 0, 0, 0, 4}}}},
-        {1, {{{1, 0, 0, 0, 0}, {3, 1, 1, 1, 1}, {2, 2, 1, 0, 2}}}},
+        {0, {{{0, 1, 0, 1, 4, {}}, {1, 2, 1, 0, 3, {}}, {2, 0, 1, 1, 0, {}}}}},
+        {1, {{{3, 2, 0, 0, 2, {}}, {2, 2, 1, 1, 1, {}}, {0, 0, 0, 0, 4, {}}}}},
+        {1, {{{1, 0, 0, 0, 0, {}}, {3, 1, 1, 1, 1, {}}, {2, 2, 1, 0, 2, {}}}}},
     };
-    testing::DriverTestBench bench;
+    testing::TestDriverBench bench;
     internal::U3DRM_CLODBaseMeshContinuationDriver driver;
     auto continuation = bench.Paste<U3DSchema_CLODBaseMeshContinuation>(driver, MeshBlock(mesh));
 
@@ -191,15 +140,15 @@ TEST(ReaderMeshContinuationTest, IndexContextsFollowTheArrayCounts)
     const std::uint32_t positionCounts[] = {1, 2, 100, 16382, 16383, 20000};
     for (std::uint32_t count : positionCounts) {
         SCOPED_TRACE(::testing::Message() << count << " positions");
-        MeshSpec mesh;
+        TestBaseMesh mesh = LightBoxMesh();
         mesh.positions = Vectors<3>(count, 0.0f);
         mesh.normals = Vectors<3>(2, 0.0f);
         const std::uint32_t last = count - 1;
         mesh.faces = {
-            {3, {{{last, 1, 0, 0, 0}, {0, 0, 0, 0, 0}, {last / 2, 1, 0, 0, 0}}}},
-            {3, {{{last / 3, 0, 0, 0, 0}, {last, 1, 0, 0, 0}, {0, 1, 0, 0, 0}}}},
+            {3, {{{last, 1, 0, 0, 0, {}}, {0, 0, 0, 0, 0, {}}, {last / 2, 1, 0, 0, 0, {}}}}},
+            {3, {{{last / 3, 0, 0, 0, 0, {}}, {last, 1, 0, 0, 0, {}}, {0, 1, 0, 0, 0, {}}}}},
         };
-        testing::DriverTestBench bench;
+        testing::TestDriverBench bench;
         internal::U3DRM_CLODBaseMeshContinuationDriver driver;
         auto continuation = bench.Paste<U3DSchema_CLODBaseMeshContinuation>(driver, MeshBlock(mesh));
 
@@ -210,13 +159,13 @@ TEST(ReaderMeshContinuationTest, IndexContextsFollowTheArrayCounts)
 
 TEST(ReaderMeshContinuationTest, FacesWithoutPositionsIndexPositionZero)
 {
-    MeshSpec mesh;
+    TestBaseMesh mesh = LightBoxMesh();
     mesh.normals = Vectors<3>(3, 1.0f);
     mesh.faces = {
-        {0, {{{0, 2, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 0, 0, 0}}}},
-        {0, {{{0, 1, 0, 0, 0}, {0, 2, 0, 0, 0}, {0, 2, 0, 0, 0}}}},
+        {0, {{{0, 2, 0, 0, 0, {}}, {0, 1, 0, 0, 0, {}}, {0, 0, 0, 0, 0, {}}}}},
+        {0, {{{0, 1, 0, 0, 0, {}}, {0, 2, 0, 0, 0, {}}, {0, 2, 0, 0, 0, {}}}}},
     };
-    testing::DriverTestBench bench;
+    testing::TestDriverBench bench;
     internal::U3DRM_CLODBaseMeshContinuationDriver driver;
     auto continuation = bench.Paste<U3DSchema_CLODBaseMeshContinuation>(driver, MeshBlock(mesh));
 
@@ -226,11 +175,11 @@ TEST(ReaderMeshContinuationTest, FacesWithoutPositionsIndexPositionZero)
 
 TEST(ReaderMeshContinuationTest, ShadingIdsStartFreshInEveryBlockAndTheFirstOfANameIsRegistered)
 {
-    MeshSpec mesh;
+    TestBaseMesh mesh = LightBoxMesh();
     mesh.positions = Vectors<3>(3, 0.0f);
-    mesh.faces = {{7, {{{0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}}}},
-                  {7, {{{2, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}}}};
-    testing::DriverTestBench bench;
+    mesh.faces = {{7, {{{0, 0, 0, 0, 0, {}}, {1, 0, 0, 0, 0, {}}, {2, 0, 0, 0, 0, {}}}}},
+                  {7, {{{2, 0, 0, 0, 0, {}}, {1, 0, 0, 0, 0, {}}, {0, 0, 0, 0, 0, {}}}}}};
+    testing::TestDriverBench bench;
     internal::U3DRM_CLODBaseMeshContinuationDriver driver;
     auto first = bench.Paste<U3DSchema_CLODBaseMeshContinuation>(driver, MeshBlock(mesh));
     auto second = bench.Paste<U3DSchema_CLODBaseMeshContinuation>(driver, MeshBlock(mesh));
@@ -266,7 +215,7 @@ TEST(ReaderMeshContinuationTest, HugeCountsInADamagedBlockStopAtTheEndOfItsData)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::vector<std::uint8_t> block = CountsBlock(c.counts, c.floatsWritten);
-        testing::DriverTestBench bench;
+        testing::TestDriverBench bench;
         internal::U3DRM_CLODBaseMeshContinuationDriver driver;
         if (c.damaged) {
             EXPECT_THROW(bench.Paste<U3DSchema_CLODBaseMeshContinuation>(driver, block), BaseError_UnexpectedFormat);
@@ -291,14 +240,14 @@ TEST(ReaderMeshContinuationTest, FacesOfAOnePositionMeshAreBoundedByTheBitsOfThe
 {
     // Over a single position a face costs a tiny fraction of a bit, so the coder's position alone
     // would let a block that claims two billion faces make millions of them from a few bytes.
-    MeshSpec mesh;
+    TestBaseMesh mesh = LightBoxMesh();
     mesh.positions = Vectors<3>(1, 0.0f);
     mesh.faces.assign(100000, Face{});
-    mesh.faceCount = 2000000000u;
+    mesh.declaredCounts = std::array<std::uint32_t, 6>{2000000000u, 1, 0, 0, 0, 0};
     const std::vector<std::uint8_t> block = MeshBlock(mesh);
     ASSERT_LT(block.size(), 200u);
 
-    testing::DriverTestBench bench;
+    testing::TestDriverBench bench;
     internal::U3DRM_CLODBaseMeshContinuationDriver driver;
     auto continuation = bench.Paste<U3DSchema_CLODBaseMeshContinuation>(driver, block);
 
@@ -310,20 +259,13 @@ TEST(ReaderMeshContinuationTest, FacesOfAOnePositionMeshAreBoundedByTheBitsOfThe
     }
 }
 
-class ProgressValues : public Base_ProgressStatus::Observer
-{
-public:
-    void ChangedValue(Base_ProgressStatus& status) override { values.push_back(status.Value()); }
-    std::vector<double> values;
-};
-
 TEST(ReaderMeshContinuationTest, ArraysTakeAFifthOfTheProgressAndEachFaceAStepOfTheRest)
 {
-    MeshSpec mesh;
+    TestBaseMesh mesh = LightBoxMesh();
     mesh.positions = Vectors<3>(3, 0.0f);
     mesh.faces.assign(8, Face{});
-    testing::DriverTestBench bench;
-    ProgressValues observer;
+    testing::TestDriverBench bench;
+    testing::TestProgressRecorder observer;
     bench.context.progressStatus.Register(observer);
     internal::U3DRM_CLODBaseMeshContinuationDriver driver;
     bench.Paste<U3DSchema_CLODBaseMeshContinuation>(driver, MeshBlock(mesh));

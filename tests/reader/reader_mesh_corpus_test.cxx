@@ -16,7 +16,7 @@
 #include <U3DSchema_ShadingDescription.hxx>
 #include <U3DSchema_ShadingModifier.hxx>
 
-#include <ReaderTestBytes.hxx>
+#include <TestPlainBytes.hxx>
 
 #include <gtest/gtest.h>
 

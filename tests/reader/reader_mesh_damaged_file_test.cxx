@@ -1,11 +1,11 @@
 // Small damaged files whose mesh, shader and material blocks claim far more than they hold: they
 // parse with what their data holds, without looping or allocating on the claimed counts.
 
-#include <ReaderTestParse.hxx>
-#include <U3DTestBlockBuilder.hxx>
-#include <U3DTestBlocks.hxx>
-#include <U3DTestBlockTypes.hxx>
-#include <U3DTestFileBuilder.hxx>
+#include <TestParse.hxx>
+#include <TestBlockBuilder.hxx>
+#include <TestBlocks.hxx>
+#include <TestBlockTypes.hxx>
+#include <TestFileBuilder.hxx>
 
 #include <U3DSchema_BaseMeshData.hxx>
 #include <U3DSchema_CLODBaseMeshContinuation.hxx>
@@ -22,29 +22,29 @@
 namespace quelt {
 namespace {
 
-namespace types = test::U3DTestBlockTypes;
+namespace types = testing::TestBlockTypes;
 
 TEST(ReaderMeshDamagedFileTest, HundredByteFilesClaimingBillionsParseWithWhatTheyHold)
 {
     struct Case
     {
         const char* what;
-        test::U3DTestBlock block;
+        testing::TestBlock block;
     };
     const Case cases[] = {
         {"a base mesh of two billion faces and positions",
-         test::U3DTestBlockBuilder().String("m").U32(0).U32(2000000000u).U32(2000000000u).U32(0).U32(0).U32(0)
+         testing::TestBlockBuilder().String("m").U32(0).U32(2000000000u).U32(2000000000u).U32(0).U32(0).U32(0)
              .U32(0).F32s({1, 2, 3, 4, 5, 6, 7, 8, 9}).Build(types::CLODBaseMeshContinuation)},
         {"a mesh declaration of four billion shadings",
-         test::U3DTestBlockBuilder().String("m").U32(0).U32(0).U32(1).U32(3).U32(0).U32(0).U32(0).U32(0)
+         testing::TestBlockBuilder().String("m").U32(0).U32(0).U32(1).U32(3).U32(0).U32(0).U32(0).U32(0)
              .U32(0xFFFFFFFFu).U32(5).U32(0xFFFFFFFFu).U32(2).Build(types::CLODMeshDeclaration)},
         {"a shading modifier of four billion lists of four billion names",
-         test::U3DTestBlockBuilder().String("m").U32(1).U32(0xF).U32(0xFFFFFFFFu).U32(0xFFFFFFFFu).String("s")
+         testing::TestBlockBuilder().String("m").U32(1).U32(0xF).U32(0xFFFFFFFFu).U32(0xFFFFFFFFu).String("s")
              .Build(types::ShadingModifier)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<std::uint8_t> bytes = test::U3DTestFileBuilder().Add(c.block).Bytes();
+        const std::vector<std::uint8_t> bytes = testing::TestFileBuilder().Add(c.block).Bytes();
         ASSERT_LE(bytes.size(), 128u);
 
         const testing::ParseOutcome outcome = testing::ParseBytes(bytes);
@@ -72,13 +72,13 @@ TEST(ReaderMeshDamagedFileTest, HundredByteFilesClaimingBillionsParseWithWhatThe
 }
 
 // Sixteen positions and faces over them, with the face count written as claimed.
-test::U3DTestBaseMesh SixteenPositionMesh(std::size_t faces, std::uint32_t claimedFaces, bool noCompression = false)
+testing::TestBaseMesh SixteenPositionMesh(std::size_t faces, std::uint32_t claimedFaces, bool noCompression = false)
 {
-    test::U3DTestBaseMesh mesh;
+    testing::TestBaseMesh mesh;
     mesh.name = "m";
     mesh.positions.assign(16, {0, 0, 0});
     for (std::size_t f = 0; f < faces; ++f) {
-        test::U3DTestBaseMesh::Face face;
+        testing::TestBaseMesh::Face face;
         for (std::size_t c = 0; c < 3; ++c) {
             face.corners[c].position = std::uint32_t((3 * f + c) % 16);
         }
@@ -89,11 +89,11 @@ test::U3DTestBaseMesh SixteenPositionMesh(std::size_t faces, std::uint32_t claim
     return mesh;
 }
 
-testing::ParseOutcome ParseMesh(const test::U3DTestBaseMesh& mesh)
+testing::ParseOutcome ParseMesh(const testing::TestBaseMesh& mesh)
 {
-    test::U3DTestFileBuilder file;
+    testing::TestFileBuilder file;
     file.profile = mesh.noCompression ? 0x4 : 0;
-    file.Add(test::U3DTestBlocks::CLODBaseMeshContinuation(mesh));
+    file.Add(testing::TestBlocks::CLODBaseMeshContinuation(mesh));
     return testing::ParseBytes(file.Bytes());
 }
 
@@ -108,8 +108,8 @@ TEST(ReaderMeshDamagedFileTest, MoreFacesThanTheDataHoldsDamageTheBlock)
         EXPECT_THROW(ParseMesh(SixteenPositionMesh(1000, 1200, noCompression)), BaseError_UnexpectedFormat);
     }
     const std::vector<std::uint8_t> threePositions =
-        test::U3DTestFileBuilder()
-            .Add(test::U3DTestBlockBuilder().String("m").U32(0).U32(2000000000u).U32(3).U32(0).U32(0).U32(0).U32(0)
+        testing::TestFileBuilder()
+            .Add(testing::TestBlockBuilder().String("m").U32(0).U32(2000000000u).U32(3).U32(0).U32(0).U32(0).U32(0)
                      .F32s({1, 2, 3, 4, 5, 6, 7, 8, 9}).U32(0xA5A5A5A5u).U32(0x5A5A5A5Au)
                      .Build(types::CLODBaseMeshContinuation))
             .Bytes();
@@ -120,13 +120,13 @@ TEST(ReaderMeshDamagedFileTest, MoreFacesThanTheDataHoldsDamageTheBlock)
 // of the block instead.
 TEST(ReaderMeshDamagedFileTest, FacesOverOnePositionAreBoundedByTheBytesOfTheData)
 {
-    test::U3DTestBaseMesh mesh;
+    testing::TestBaseMesh mesh;
     mesh.name = "m";
     mesh.positions.assign(1, {0, 0, 0});
-    mesh.faces.assign(1000, test::U3DTestBaseMesh::Face{});
+    mesh.faces.assign(1000, testing::TestBaseMesh::Face{});
     mesh.declaredCounts = std::array<std::uint32_t, 6>{0x7FFFFFFFu, 1, 0, 0, 0, 0};
-    const test::U3DTestBlock block = test::U3DTestBlocks::CLODBaseMeshContinuation(mesh);
-    const testing::ParseOutcome outcome = testing::ParseBytes(test::U3DTestFileBuilder().Add(block).Bytes());
+    const testing::TestBlock block = testing::TestBlocks::CLODBaseMeshContinuation(mesh);
+    const testing::ParseOutcome outcome = testing::ParseBytes(testing::TestFileBuilder().Add(block).Bytes());
     ASSERT_TRUE(outcome.result);
     const auto meshes = testing::EntitiesOf<internal::U3DSchema_CLODBaseMeshContinuation>(*outcome.model);
     ASSERT_EQ(meshes.size(), 1u);
@@ -140,7 +140,7 @@ TEST(ReaderMeshDamagedFileTest, IndicesOfCountsNearTwoToThe32AreReadPlainly)
 {
     for (const std::uint32_t count : {0xFFFFFC01u, 0xFFFFFFFFu}) {
         SCOPED_TRACE(count);
-        test::U3DTestBaseMesh mesh;
+        testing::TestBaseMesh mesh;
         mesh.name = "m";
         mesh.faces.resize(2);
         mesh.faces[0].corners[0].position = 7;

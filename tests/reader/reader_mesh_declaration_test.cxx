@@ -1,7 +1,7 @@
 // CLOD mesh declarations decoded from their block data.
 
-#include <DriverTestBench.hxx>
-#include <RecordingEntityVisitor.hxx>
+#include <TestDriverBench.hxx>
+#include <TestRecordingVisitor.hxx>
 
 #include <IFXBitStreamEncoder.hxx>
 #include <U3DRM_CLODMeshDeclarationDriver.hxx>
@@ -118,7 +118,7 @@ TEST(ReaderMeshDeclarationTest, ShadingDescriptionsAndTextureLayers)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testing::DriverTestBench bench;
+        testing::TestDriverBench bench;
         internal::U3DRM_CLODMeshDeclarationDriver driver;
         auto declaration = bench.Paste<U3DSchema_CLODMeshDeclaration>(driver, DeclarationBlock("mesh", c.shadings));
 
@@ -144,7 +144,7 @@ TEST(ReaderMeshDeclarationTest, ShadingDescriptionsAndTextureLayers)
 
 TEST(ReaderMeshDeclarationTest, AllFieldsRegisteredAndBoundWithAnEmptySkeleton)
 {
-    testing::DriverTestBench bench;
+    testing::TestDriverBench bench;
     internal::U3DRM_CLODMeshDeclarationDriver driver;
     auto first = bench.Paste<U3DSchema_CLODMeshDeclaration>(driver, DeclarationBlock("LightBoxModel", {{0, {}, 0}}, 2));
     auto second = bench.Paste<U3DSchema_CLODMeshDeclaration>(driver, DeclarationBlock("LightBoxModel", {}));
@@ -161,7 +161,7 @@ TEST(ReaderMeshDeclarationTest, AllFieldsRegisteredAndBoundWithAnEmptySkeleton)
     EXPECT_EQ(first->skeletonDescription->boneCount, 0u);
 
     // The visit reaches every record, the skeleton's null joints excepted.
-    testing::RecordingEntityVisitor visitor(true);
+    testing::TestRecordingVisitor visitor(true);
     first->Accept(visitor);
     EXPECT_EQ(visitor.visits.size(), 9u);
 
@@ -196,7 +196,7 @@ TEST(ReaderMeshDeclarationTest, HugeCountsInADamagedBlockStopAtTheEndOfItsData)
         encoder.WriteU32(5);            // shading attributes
         encoder.WriteU32(c.layerCount);
         encoder.WriteU32(2);            // a texture layer or the original shading id
-        testing::DriverTestBench bench;
+        testing::TestDriverBench bench;
         internal::U3DRM_CLODMeshDeclarationDriver driver;
         auto declaration = bench.Paste<U3DSchema_CLODMeshDeclaration>(driver, encoder.Finish());
 

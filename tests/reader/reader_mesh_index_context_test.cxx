@@ -1,6 +1,6 @@
 // Corner indices of base meshes whose array counts are too large for a static context.
 
-#include <DriverTestBench.hxx>
+#include <TestDriverBench.hxx>
 
 #include <IFXBitStreamEncoder.hxx>
 #include <U3DRM_CLODBaseMeshContinuationDriver.hxx>
@@ -44,7 +44,7 @@ TEST(ReaderMeshIndexContextTest, CountsThatWouldWrapReadPlainIndices)
         }
         const std::vector<std::uint8_t> block = encoder.Finish();
 
-        testing::DriverTestBench bench;
+        testing::TestDriverBench bench;
         internal::U3DRM_CLODBaseMeshContinuationDriver driver;
         auto continuation = bench.Paste<U3DSchema_CLODBaseMeshContinuation>(driver, block);
         const auto& faces = continuation->data->faces;

@@ -2,9 +2,9 @@
 // face asks for, as the mesh declaration of the same name gives them, and plain values in files of
 // the no-compression profile.
 
-#include <ReaderTestParse.hxx>
-#include <U3DTestBlocks.hxx>
-#include <U3DTestFileBuilder.hxx>
+#include <TestParse.hxx>
+#include <TestBlocks.hxx>
+#include <TestFileBuilder.hxx>
 
 #include <U3DSchema_BaseCornerInfo.hxx>
 #include <U3DSchema_BaseFace.hxx>
@@ -25,16 +25,16 @@ namespace {
 
 using internal::U3DSchema_CLODBaseMeshContinuation;
 using internal::U3DSchema_CLODMeshDeclaration;
-using test::U3DTestBaseMesh;
-using test::U3DTestBlocks;
-using test::U3DTestFileBuilder;
+using testing::TestBaseMesh;
+using testing::TestBlocks;
+using testing::TestFileBuilder;
 
 // Five positions, four normals, three colours of each kind and seven texture coordinates, and four
 // faces whose every index differs from its neighbours', so that a corner read with the wrong layout
 // shifts every later index.
-U3DTestBaseMesh SampleMesh(std::vector<U3DTestBaseMesh::Shading> shadings, std::vector<std::uint32_t> shadingIds)
+TestBaseMesh SampleMesh(std::vector<TestBaseMesh::Shading> shadings, std::vector<std::uint32_t> shadingIds)
 {
-    U3DTestBaseMesh mesh;
+    TestBaseMesh mesh;
     mesh.name = "mesh";
     for (int i = 0; i < 5; ++i) mesh.positions.push_back({float(i), float(2 * i), 0});
     for (int i = 0; i < 4; ++i) mesh.normals.push_back({0, 0, 1});
@@ -42,11 +42,11 @@ U3DTestBaseMesh SampleMesh(std::vector<U3DTestBaseMesh::Shading> shadings, std::
     for (int i = 0; i < 3; ++i) mesh.specularColors.push_back({0, 1, 0, 1});
     for (int i = 0; i < 7; ++i) mesh.textureCoords.push_back({0, 0, 0, 0});
     for (std::uint32_t f = 0; f < shadingIds.size(); ++f) {
-        U3DTestBaseMesh::Face face;
+        TestBaseMesh::Face face;
         face.shadingId = shadingIds[f];
         for (std::uint32_t c = 0; c < 3; ++c) {
             const std::uint32_t k = 3 * f + c;
-            U3DTestBaseMesh::Corner& corner = face.corners[c];
+            TestBaseMesh::Corner& corner = face.corners[c];
             corner.position = k % 5;
             corner.normal = (k + 1) % 4;
             corner.diffuse = (k + 2) % 3;
@@ -60,29 +60,29 @@ U3DTestBaseMesh SampleMesh(std::vector<U3DTestBaseMesh::Shading> shadings, std::
     return mesh;
 }
 
-testing::ParseOutcome ParseMeshFile(const U3DTestBaseMesh& mesh, bool withDeclaration = true)
+testing::ParseOutcome ParseMeshFile(const TestBaseMesh& mesh, bool withDeclaration = true)
 {
-    U3DTestFileBuilder file;
+    TestFileBuilder file;
     file.profile = mesh.noCompression ? 0x4 : 0;
     if (withDeclaration) {
-        file.Add(U3DTestBlocks::CLODMeshDeclaration(U3DTestBlocks::DeclarationFor(mesh)));
+        file.Add(TestBlocks::CLODMeshDeclaration(TestBlocks::DeclarationFor(mesh)));
     }
-    file.Add(U3DTestBlocks::CLODBaseMeshContinuation(mesh));
+    file.Add(TestBlocks::CLODBaseMeshContinuation(mesh));
     return testing::ParseBytes(file.Bytes());
 }
 
 // Every index that the face's shading asks for is what was written; the others stay 0.
-void ExpectCornersAsWritten(const U3DTestBaseMesh& mesh, const U3DSchema_CLODBaseMeshContinuation& decoded)
+void ExpectCornersAsWritten(const TestBaseMesh& mesh, const U3DSchema_CLODBaseMeshContinuation& decoded)
 {
     ASSERT_TRUE(decoded.data);
     ASSERT_EQ(decoded.data->faces.size(), mesh.faces.size());
     for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
-        const U3DTestBaseMesh::Face& written = mesh.faces[f];
-        const U3DTestBaseMesh::Shading shading = (*mesh.shadings)[written.shadingId];
+        const TestBaseMesh::Face& written = mesh.faces[f];
+        const TestBaseMesh::Shading shading = (*mesh.shadings)[written.shadingId];
         EXPECT_EQ(decoded.data->faces[f]->shadingId, written.shadingId);
         for (std::size_t c = 0; c < 3; ++c) {
             SCOPED_TRACE("face " + std::to_string(f) + " corner " + std::to_string(c));
-            const U3DTestBaseMesh::Corner& expected = written.corners[c];
+            const TestBaseMesh::Corner& expected = written.corners[c];
             const internal::U3DSchema_BaseCornerInfo& corner = *decoded.data->faces[f]->corners[c];
             EXPECT_EQ(corner.positionIndex, expected.position);
             EXPECT_EQ(corner.normalIndex, mesh.normalsExcluded ? 0u : expected.normal);
@@ -96,14 +96,14 @@ void ExpectCornersAsWritten(const U3DTestBaseMesh& mesh, const U3DSchema_CLODBas
 struct LayoutCase
 {
     const char* what;
-    std::vector<U3DTestBaseMesh::Shading> shadings;
+    std::vector<TestBaseMesh::Shading> shadings;
     std::vector<std::uint32_t> shadingIds;
     bool normalsExcluded;
 };
 
 TEST(ReaderMeshShadingLayout, CornersCarryTheIndicesOfTheFacesShading)
 {
-    using Shading = U3DTestBaseMesh::Shading;
+    using Shading = TestBaseMesh::Shading;
     const std::vector<LayoutCase> cases = {
         {"only the second shading has diffuse colours", {Shading{}, Shading{true, false, 0}}, {0, 1, 1, 0}, false},
         {"specular colours without diffuse ones", {Shading{false, true, 1}}, {0, 0, 0, 0}, false},
@@ -116,7 +116,7 @@ TEST(ReaderMeshShadingLayout, CornersCarryTheIndicesOfTheFacesShading)
     for (const LayoutCase& layout : cases) {
         for (const bool noCompression : {false, true}) {
             SCOPED_TRACE(std::string(layout.what) + (noCompression ? ", no compression" : ""));
-            U3DTestBaseMesh mesh = SampleMesh(layout.shadings, layout.shadingIds);
+            TestBaseMesh mesh = SampleMesh(layout.shadings, layout.shadingIds);
             mesh.normalsExcluded = layout.normalsExcluded;
             mesh.noCompression = noCompression;
             const testing::ParseOutcome outcome = ParseMeshFile(mesh);
@@ -130,8 +130,8 @@ TEST(ReaderMeshShadingLayout, CornersCarryTheIndicesOfTheFacesShading)
 
 TEST(ReaderMeshShadingLayout, TheDeclarationKeepsEveryShadingDescription)
 {
-    using Shading = U3DTestBaseMesh::Shading;
-    const U3DTestBaseMesh mesh = SampleMesh({Shading{false, false, 2}, Shading{true, true, 1}, Shading{}}, {0});
+    using Shading = TestBaseMesh::Shading;
+    const TestBaseMesh mesh = SampleMesh({Shading{false, false, 2}, Shading{true, true, 1}, Shading{}}, {0});
     const testing::ParseOutcome outcome = ParseMeshFile(mesh);
     ASSERT_TRUE(outcome.result);
     const auto declarations = testing::EntitiesOf<U3DSchema_CLODMeshDeclaration>(*outcome.model);
@@ -146,8 +146,8 @@ TEST(ReaderMeshShadingLayout, TheDeclarationKeepsEveryShadingDescription)
 
 TEST(ReaderMeshShadingLayout, AShadingIdThatNamesNoShadingDamagesTheBlock)
 {
-    using Shading = U3DTestBaseMesh::Shading;
-    const U3DTestBaseMesh mesh = SampleMesh({Shading{}, Shading{true, false, 1}}, {0, 2});
+    using Shading = TestBaseMesh::Shading;
+    const TestBaseMesh mesh = SampleMesh({Shading{}, Shading{true, false, 1}}, {0, 2});
     EXPECT_THROW(ParseMeshFile(mesh), BaseError_UnexpectedFormat);
 }
 
@@ -155,8 +155,8 @@ TEST(ReaderMeshShadingLayout, AShadingIdThatNamesNoShadingDamagesTheBlock)
 // empty gives one index, texture coordinates one whatever the layers.
 TEST(ReaderMeshShadingLayout, WithoutADeclarationTheCountsDecide)
 {
-    using Shading = U3DTestBaseMesh::Shading;
-    U3DTestBaseMesh mesh = SampleMesh({Shading{true, true, 1}}, {0, 0, 0});
+    using Shading = TestBaseMesh::Shading;
+    TestBaseMesh mesh = SampleMesh({Shading{true, true, 1}}, {0, 0, 0});
     const testing::ParseOutcome outcome = ParseMeshFile(mesh, false);
     ASSERT_TRUE(outcome.result);
     const auto meshes = testing::EntitiesOf<U3DSchema_CLODBaseMeshContinuation>(*outcome.model);

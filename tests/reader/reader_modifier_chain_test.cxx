@@ -1,6 +1,6 @@
-#include <ReaderTestBytes.hxx>
-#include <ReaderTestContext.hxx>
-#include <ReaderTestParse.hxx>
+#include <TestPlainBytes.hxx>
+#include <TestDriverBench.hxx>
+#include <TestParse.hxx>
 
 #include <U3DRM_BlockType.hxx>
 #include <U3DRM_ModifierChainDriver.hxx>
@@ -26,12 +26,12 @@ namespace {
 
 Bytes ShadingModifierBlock(const std::string& name, const std::string& shader)
 {
-    PlainData data;
+    TestPlainBytes data;
     data.String(name).U32(0).U32(0).U32(1).U32(1).String(shader);
     return Block(U3DRM_BlockType::ShadingModifier, data.bytes);
 }
 
-const U3DRM_EntityList* ChainOf(const ReaderTestContext& t, const char* name)
+const U3DRM_EntityList* ChainOf(const TestDriverBench& t, const char* name)
 {
     auto found = t.context.modifierChains.find(name);
     return found == t.context.modifierChains.end() ? nullptr : &found->second;
@@ -50,7 +50,7 @@ std::size_t CountOf(const U3DBase_Model& model, const std::type_info& type)
 
 TEST(ReaderModifierChain, ModelNodeLeadsItsModifiers)
 {
-    ReaderTestContext t;
+    TestDriverBench t;
     auto chain = t.Paste(U3DRM_BlockType::ModifierChain,
                          ChainData("Box01", {ModelNodeBlock("Box01", {{""}}, "Mesh"),
                                              ShadingModifierBlock("Box01", "Shader"),
@@ -70,7 +70,7 @@ TEST(ReaderModifierChain, ModelNodeLeadsItsModifiers)
 
 TEST(ReaderModifierChain, InvisibleLeaderStillRecordsItsModifiers)
 {
-    ReaderTestContext t;
+    TestDriverBench t;
     t.Paste(U3DRM_BlockType::ModifierChain,
             ChainData("Hidden", {ModelNodeBlock("Hidden", {}, "Mesh", 0), GroupNodeBlock("After")}));
     EXPECT_EQ(t.context.modelNodes.count("Hidden"), 0u);
@@ -90,7 +90,7 @@ TEST(ReaderModifierChain, ChainsNotLedByAModelNodeStopAfterTheirFirstBlock)
         {{}, 0},
     };
     for (const auto& c : cases) {
-        ReaderTestContext t;
+        TestDriverBench t;
         t.Paste(U3DRM_BlockType::ModifierChain, ChainData("C", c.first));
         EXPECT_EQ(t.model->entities.size(), c.second);
         EXPECT_TRUE(t.context.modelNodes.empty());
@@ -100,7 +100,7 @@ TEST(ReaderModifierChain, ChainsNotLedByAModelNodeStopAfterTheirFirstBlock)
 
 TEST(ReaderModifierChain, NestedBlockWithoutDriverIsSkipped)
 {
-    ReaderTestContext t;
+    TestDriverBench t;
     t.Paste(U3DRM_BlockType::ModifierChain,
             ChainData("M", {ModelNodeBlock("M", {}, "R"), Block(0xFFFFFF3Cu, {9, 9, 9, 9}, {1}),
                             GroupNodeBlock("G")}));
@@ -112,11 +112,11 @@ TEST(ReaderModifierChain, NestedBlockWithoutDriverIsSkipped)
 TEST(ReaderModifierChain, ThirdEditionBlockInAChainRaises)
 {
     for (std::uint32_t type : {U3DRM_BlockType::NewObjectType, 0x100u}) {
-        ReaderTestContext first;
+        TestDriverBench first;
         EXPECT_THROW(first.Paste(U3DRM_BlockType::ModifierChain, ChainData("C", {Block(type, {})})),
                      BaseError_UnsupportedVersion);
         // What was decoded before the block stays.
-        ReaderTestContext later;
+        TestDriverBench later;
         EXPECT_THROW(later.Paste(U3DRM_BlockType::ModifierChain,
                                  ChainData("M", {ModelNodeBlock("M", {}, "R"), Block(type, {})})),
                      BaseError_UnsupportedVersion);
@@ -134,7 +134,7 @@ TEST(ReaderModifierChain, BoundsAndPaddingBeforeTheCount)
     };
     for (const Case& c : {Case{0, 0, 0}, Case{1, 4, 0}, Case{2, 0, 6}, Case{3, 4, 6}, Case{4, 0, 0}}) {
         // A 5-byte name ends the attributes at 15; the count starts after the padding.
-        PlainData data;
+        TestPlainBytes data;
         data.String("Five5").U32(7).U32(c.attributes);
         for (std::size_t i = 0; i < c.sphere + c.box; ++i) {
             data.F32(float(i + 1));
@@ -142,7 +142,7 @@ TEST(ReaderModifierChain, BoundsAndPaddingBeforeTheCount)
         data.bytes = Padded(data.bytes);
         data.U32(1).Raw(ModelNodeBlock("M", {}, "R"));
 
-        ReaderTestContext t;
+        TestDriverBench t;
         auto entity = t.Paste(U3DRM_BlockType::ModifierChain, data.bytes);
         auto& chain = static_cast<U3DSchema_ModifierChain&>(*entity);
         EXPECT_EQ(chain.name, "Five5");
@@ -179,7 +179,7 @@ TEST(ReaderModifierChain, ChainsOfTheSameLeaderShareOneList)
 
 TEST(ReaderModifierChain, ModelNodeWithoutModifiersCreatesNoEntry)
 {
-    ReaderTestContext t;
+    TestDriverBench t;
     t.Paste(U3DRM_BlockType::ModifierChain, ChainData("M", {ModelNodeBlock("M", {}, "R")}));
     EXPECT_EQ(t.context.modelNodes.count("M"), 1u);
     EXPECT_TRUE(t.context.modifierChains.empty());
@@ -198,46 +198,46 @@ TEST(ReaderModifierChain, DamagedChainsStopAtTheFirstPieceOutsideTheirData)
     };
     std::vector<Case> cases;
     {
-        PlainData d;
+        TestPlainBytes d;
         d.String("C").U32(0).U32(0);
         d.bytes = Padded(d.bytes);
         d.U32(2000000000u).Raw(node).Raw(group);
         cases.push_back({"count far above the blocks held", d.bytes, 2});
     }
     {
-        PlainData d;
+        TestPlainBytes d;
         d.String("C").U32(0).U32(0);
         d.bytes = Padded(d.bytes);
         d.U32(2).Raw(node).U32(U3DRM_BlockType::GroupNode).U32(1000).U32(0).Raw({1, 0, 'G', 0});
         cases.push_back({"nested data past the end", d.bytes, 1});
     }
     {
-        PlainData d;
+        TestPlainBytes d;
         d.String("C").U32(0).U32(0);
         d.bytes = Padded(d.bytes);
         d.U32(2).Raw(node).U32(U3DRM_BlockType::GroupNode).U32(4).U32(0xFFFFFFFDu).Raw({1, 0, 'G', 0});
         cases.push_back({"nested metadata past the end", d.bytes, 1});
     }
     {
-        PlainData d;
+        TestPlainBytes d;
         d.String("C").U32(0).U32(0);
         d.bytes = Padded(d.bytes);
         d.U32(2).Raw(node).U32(U3DRM_BlockType::GroupNode).U32(4);
         cases.push_back({"nested header cut", d.bytes, 1});
     }
     {
-        PlainData d;
+        TestPlainBytes d;
         d.String("LongerThanTheData").U32(0);
         cases.push_back({"no room for the count", d.bytes, 0});
     }
     for (const Case& c : cases) {
-        ReaderTestContext t;
+        TestDriverBench t;
         t.Paste(U3DRM_BlockType::ModifierChain, c.data);
         EXPECT_EQ(t.model->entities.size(), c.bound) << c.what;
     }
     // A name past the end damages the block itself.
-    ReaderTestContext t;
-    EXPECT_THROW(t.Paste(U3DRM_BlockType::ModifierChain, PlainData().U16(60000).U32(0).bytes), BaseError_UnexpectedFormat);
+    TestDriverBench t;
+    EXPECT_THROW(t.Paste(U3DRM_BlockType::ModifierChain, TestPlainBytes().U16(60000).U32(0).bytes), BaseError_UnexpectedFormat);
 }
 
 // Each chain here opens with a model node and nests the next chain after it; nesting is
@@ -254,7 +254,7 @@ TEST(ReaderModifierChain, DeepNestingIsBounded)
     EXPECT_EQ(outcome.model->entities.size(), U3DRM_ModifierChainDriver::MaximumNestingDepth);
 
     Bytes shallow = ChainBlock("Inner", {ModelNodeBlock("InnerNode", {}, "R"), GroupNodeBlock("G")});
-    ReaderTestContext t;
+    TestDriverBench t;
     t.Paste(U3DRM_BlockType::ModifierChain, ChainData("Outer", {ModelNodeBlock("OuterNode", {}, "R"), shallow}));
     EXPECT_EQ(t.context.modelNodes.size(), 2u);
     ASSERT_NE(ChainOf(t, "InnerNode"), nullptr);

@@ -1,6 +1,6 @@
-#include <ReaderTestBytes.hxx>
-#include <ReaderTestContext.hxx>
-#include <ReaderTestParse.hxx>
+#include <TestPlainBytes.hxx>
+#include <TestDriverBench.hxx>
+#include <TestParse.hxx>
 
 #include <U3DRM_BlockType.hxx>
 #include <U3DSchema_GroupNode.hxx>
@@ -26,7 +26,7 @@ Base_String NameOf(const U3DSchema_EntityRef<U3DSchema_GroupNode>& ref)
 
 TEST(ReaderNodeDriver, ParentEntriesWithEmptyNamesAddTransformsOnly)
 {
-    ReaderTestContext t;
+    TestDriverBench t;
     auto entity = t.Paste(U3DRM_BlockType::GroupNode,
                           NodePart("N", {{"A", 1, 0, 0}, {"", 2, 0, 0}, {"B", 3, 4, 5}}).bytes);
     auto& node = static_cast<U3DSchema_GroupNode&>(*entity);
@@ -49,8 +49,8 @@ TEST(ReaderNodeDriver, ParentEntriesWithEmptyNamesAddTransformsOnly)
 TEST(ReaderNodeDriver, ParentCountsThatReadNoEntries)
 {
     for (std::uint32_t count : {0u, 0x80000000u, 0xFFFFFFFFu}) {
-        ReaderTestContext t;
-        PlainData data;
+        TestDriverBench t;
+        TestPlainBytes data;
         data.String("N").U32(count).String("A").Translation(0, 0, 0);
         auto& node = static_cast<U3DSchema_Node&>(*t.Paste(U3DRM_BlockType::GroupNode, data.bytes));
         EXPECT_EQ(node.parentCount, static_cast<std::int32_t>(count));
@@ -62,7 +62,7 @@ TEST(ReaderNodeDriver, ParentCountsThatReadNoEntries)
 // A small file that claims two billion parents reads the entries its data can hold and stops.
 TEST(ReaderNodeDriver, HugeParentCountStopsAtTheEndOfTheData)
 {
-    PlainData data;
+    TestPlainBytes data;
     data.String("N").U32(2000000000u).String("A").Translation(1, 2, 3);
     const auto start = std::chrono::steady_clock::now();
     ParseOutcome outcome = ParseBytes(File({Block(U3DRM_BlockType::GroupNode, data.bytes)}));
@@ -127,8 +127,8 @@ TEST(ReaderNodeDriver, ModelNodeResourceAndVisibility)
     };
     for (const Case& c : {Case{"LightBoxModel", 1, true}, Case{"Mesh", 2, true}, Case{"Hidden", 0, false},
                           Case{"", 3, true}}) {
-        ReaderTestContext t;
-        PlainData data = NodePart("Box01", {{"", 1, 2, 3}});
+        TestDriverBench t;
+        TestPlainBytes data = NodePart("Box01", {{"", 1, 2, 3}});
         data.String(c.resource).U32(c.visibility);
         auto entity = t.Paste(U3DRM_BlockType::ModelNode, data.bytes);
         auto& node = static_cast<U3DSchema_ModelNode&>(*entity);

@@ -1,5 +1,5 @@
-#include <ReaderTestBytes.hxx>
-#include <ReaderTestContext.hxx>
+#include <TestPlainBytes.hxx>
+#include <TestDriverBench.hxx>
 
 #include <U3DRM_ParserHelper.hxx>
 #include <U3DSchema_GroupNode.hxx>
@@ -114,7 +114,7 @@ TEST(ReaderParserHelper, UnsupportedGroupNamesOfTheLongestLength)
 
 TEST(ReaderParserHelper, ParseEntityDecodesOneBlockOrDeclines)
 {
-    quelt::testing::ReaderTestContext t;
+    quelt::testing::TestDriverBench t;
     auto group = t.Paste(0xFFFFFF21u, quelt::testing::NodePart("G", {}).bytes);
     ASSERT_TRUE(group);
     EXPECT_EQ(static_cast<U3DSchema_GroupNode&>(*group).name, "G");

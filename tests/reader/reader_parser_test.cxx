@@ -1,5 +1,5 @@
-#include <ReaderTestBytes.hxx>
-#include <ReaderTestParse.hxx>
+#include <TestPlainBytes.hxx>
+#include <TestParse.hxx>
 
 #include <U3DRM_BlockType.hxx>
 #include <U3DSchema_GroupNode.hxx>
@@ -9,7 +9,7 @@
 #include <BaseError_UnsupportedVersion.hxx>
 #include <Base_ProgressStatus.hxx>
 
-#include <TestCancelAt.hxx>
+#include <TestProgressRecorder.hxx>
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ void ExpectThirdEdition(const Bytes& bytes, const std::string& what)
 TEST(ReaderParser, FileWithOnlyItsHeaderParsesToAnEmptyModel)
 {
     // The header's content and its metadata have no effect; its sizes only place the next block.
-    PlainData odd;
+    TestPlainBytes odd;
     odd.U32(0xDEADBEEF).U8(7);
     for (const Bytes& header : {FileHeaderBlock(), Block(U3DRM_BlockType::FileHeader, odd.bytes, {1, 2, 3, 4, 5, 6}),
                                 Block(U3DRM_BlockType::FileHeader, {})}) {
@@ -108,10 +108,10 @@ TEST(ReaderParser, BlocksThatDoNotFitInTheFileAreRejected)
         ExpectNotU3D(trailing, "trailing " + std::to_string(cut));
     }
     // Sizes that would wrap around in 32 bits.
-    PlainData header;
+    TestPlainBytes header;
     header.U32(U3DRM_BlockType::FileHeader).U32(0xFFFFFFFDu).U32(8);
     ExpectNotU3D(header.bytes, "header data size wraps");
-    PlainData block;
+    TestPlainBytes block;
     block.U32(U3DRM_BlockType::GroupNode).U32(4).U32(0xFFFFFFFCu).U32(0);
     Bytes file = FileHeaderBlock();
     file.insert(file.end(), block.bytes.begin(), block.bytes.end());
@@ -161,7 +161,7 @@ TEST(ReaderParser, CancellationDuringDecodingStopsBeforeTheNextBlock)
 {
     Bytes file = FileHeaderBlock();
     for (int i = 0; i < 10; ++i) {
-        std::vector<Parent> parents;
+        std::vector<PlainParent> parents;
         if (i > 0) {
             parents.push_back({"G" + std::to_string(i - 1)});
         }
@@ -170,7 +170,7 @@ TEST(ReaderParser, CancellationDuringDecodingStopsBeforeTheNextBlock)
     }
     // 5 for the collection, then 9 per block: the third block ends at 32.
     Base_ProgressStatus status;
-    CancelAt observer(32.0 - 1e-3);
+    TestProgressRecorder observer(32.0 - 1e-3);
     status.Register(observer);
     ParseOutcome outcome = ParseBytes(file, status);
     status.Unregister(observer);

@@ -1,6 +1,6 @@
 // Lit texture shaders, material resources and shading modifiers decoded from their block data.
 
-#include <DriverTestBench.hxx>
+#include <TestDriverBench.hxx>
 
 #include <IFXBitStreamEncoder.hxx>
 #include <U3DRM_LitTextureShaderDriver.hxx>
@@ -43,7 +43,7 @@ std::vector<std::uint8_t> MaterialBlock(const std::string& name, float first)
 
 TEST(ReaderMaterialTest, FieldsInBlockOrderAndFirstOfANameRegistered)
 {
-    testing::DriverTestBench bench;
+    testing::TestDriverBench bench;
     internal::U3DRM_MaterialResourceDriver driver;
     auto first = bench.Paste<U3DSchema_MaterialResource>(driver, MaterialBlock("Box010", 1.0f));
     auto second = bench.Paste<U3DSchema_MaterialResource>(driver, MaterialBlock("Box010", 100.0f));
@@ -72,7 +72,7 @@ TEST(ReaderMaterialTest, BlockCutAfterDiffuseLeavesTheRestZero)
     for (int value = 1; value <= 6; ++value) {
         encoder.WriteF32(float(value));
     }
-    testing::DriverTestBench bench;
+    testing::TestDriverBench bench;
     internal::U3DRM_MaterialResourceDriver driver;
     auto material = bench.Paste<U3DSchema_MaterialResource>(driver, encoder.Finish());
 
@@ -98,7 +98,7 @@ TEST(ReaderLitTextureShaderTest, FieldsAndMaterialNameWithTextureLayersIgnored)
     encoder.WriteString("a texture layer the reader does not decode");
     encoder.WriteF32(1.0f);
 
-    testing::DriverTestBench bench;
+    testing::TestDriverBench bench;
     internal::U3DRM_LitTextureShaderDriver driver;
     auto shader = bench.Paste<U3DSchema_LitTextureShader>(driver, encoder.Finish());
 
@@ -161,7 +161,7 @@ TEST(ReaderShadingModifierTest, KeepsTheLastListThatNamesAShader)
     };
     for (const ShaderListCase& c : cases) {
         SCOPED_TRACE(c.what);
-        testing::DriverTestBench bench;
+        testing::TestDriverBench bench;
         internal::U3DRM_ShadingModifierDriver driver;
         auto modifier = bench.Paste<U3DSchema_ShadingModifier>(driver, ShadingModifierBlock(c.lists));
 
@@ -207,7 +207,7 @@ TEST(ReaderShadingModifierTest, CountsBeyondTheDataStopAtItsEnd)
         for (const auto& name : c.written) {
             encoder.WriteString(name);
         }
-        testing::DriverTestBench bench;
+        testing::TestDriverBench bench;
         internal::U3DRM_ShadingModifierDriver driver;
         auto modifier = bench.Paste<U3DSchema_ShadingModifier>(driver, encoder.Finish());
 

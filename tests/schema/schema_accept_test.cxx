@@ -1,4 +1,4 @@
-#include <RecordingEntityVisitor.hxx>
+#include <TestRecordingVisitor.hxx>
 
 #include <U3DBase_VoidEntityVisitor.hxx>
 #include <U3DSchema_CLODBaseMeshContinuation.hxx>
@@ -23,7 +23,7 @@
 #include <vector>
 
 using namespace quelt::internal;
-using quelt::testing::RecordingEntityVisitor;
+using quelt::testing::TestRecordingVisitor;
 using boost::intrusive_ptr;
 
 namespace {
@@ -59,7 +59,7 @@ intrusive_ptr<U3DSchema_CLODMeshDeclaration> FilledDeclaration(bool withShading)
     return decl;
 }
 
-std::vector<std::type_index> Types(const RecordingEntityVisitor& visitor)
+std::vector<std::type_index> Types(const TestRecordingVisitor& visitor)
 {
     std::vector<std::type_index> types;
     for (const auto& visit : visitor.visits) {
@@ -79,7 +79,7 @@ std::type_index T_()
 TEST(SchemaAccept, BaseMeshContinuationVisitsDepthFirstInChildOrder)
 {
     auto mesh = MeshWithTwoFaces();
-    RecordingEntityVisitor visitor(true);
+    TestRecordingVisitor visitor(true);
     mesh->Accept(visitor);
 
     std::vector<std::type_index> expected = {T_<U3DSchema_CLODBaseMeshContinuation>(),
@@ -99,7 +99,7 @@ TEST(SchemaAccept, MeshDeclarationVisitsItsRecordsAndSkipsNullChildren)
 {
     for (bool withShading : {true, false}) {
         auto decl = FilledDeclaration(withShading);
-        RecordingEntityVisitor visitor(true);
+        TestRecordingVisitor visitor(true);
         decl->Accept(visitor);
 
         std::vector<std::type_index> expected = {T_<U3DSchema_CLODMeshDeclaration>(),
@@ -124,13 +124,13 @@ TEST(SchemaAccept, ModelNodeVisitsItsResourceOnlyWhenAnsweredTrue)
     intrusive_ptr<U3DSchema_ModelNode> node(new U3DSchema_ModelNode());
     node->resource = new U3DSchema_ModelResource();
 
-    RecordingEntityVisitor refusing(false);
+    TestRecordingVisitor refusing(false);
     node->Accept(refusing);
     ASSERT_EQ(refusing.visits.size(), 1u);
     EXPECT_EQ(refusing.visits[0].type, T_<U3DSchema_ModelNode>());
     EXPECT_FALSE(refusing.visits[0].general);
 
-    RecordingEntityVisitor accepting(true);
+    TestRecordingVisitor accepting(true);
     node->Accept(accepting);
     ASSERT_EQ(accepting.visits.size(), 2u);
     EXPECT_EQ(accepting.visits[1].entity, node->resource.get());
@@ -148,7 +148,7 @@ TEST(SchemaAccept, ReferencesAreNeverFollowed)
     intrusive_ptr<U3DSchema_GroupNode> group = NewGroupNodeEntity();
     group->parents.push_back(NewGroupNodeEntity());
 
-    RecordingEntityVisitor visitor(true);
+    TestRecordingVisitor visitor(true);
     modifier->Accept(visitor);
     shader->Accept(visitor);
     group->Accept(visitor);
@@ -216,7 +216,7 @@ TEST(SchemaAccept, UnfilledEntitiesVisitOnlyThemselves)
     };
     for (const auto& make : makers) {
         auto entity = make();
-        RecordingEntityVisitor visitor(true);
+        TestRecordingVisitor visitor(true);
         entity->Accept(visitor);
         ASSERT_EQ(visitor.visits.size(), 1u);
         EXPECT_TRUE(visitor.visits[0].general);

@@ -1,6 +1,6 @@
 // Triangle sets as author meshes, representations as group and model nodes, and the analysers.
 
-#include <writer_TestScenes.hxx>
+#include <TestExportScenes.hxx>
 
 #include <U3DModelWG_ITSConverter.hxx>
 #include <U3DModelWG_PolyRepresentationConverter.hxx>
@@ -32,7 +32,7 @@ namespace {
 
 using namespace quelt;
 using namespace quelt::internal;
-using namespace writertest;
+using namespace quelt::testing;
 
 // Author meshes are components of the writing library: its registry must run while they are made.
 class WriterMesh : public ::testing::Test

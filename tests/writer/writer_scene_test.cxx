@@ -1,6 +1,6 @@
 // The export scene, its node helpers, the name generator and the value conversions.
 
-#include <writer_TestScenes.hxx>
+#include <TestExportScenes.hxx>
 
 #include <U3DModelWG_Conversion.hxx>
 #include <U3DModelWG_UniqueNameGenerator.hxx>
@@ -20,7 +20,7 @@ namespace {
 
 using namespace quelt;
 using namespace quelt::internal;
-using namespace writertest;
+using namespace quelt::testing;
 
 TEST(WriterScene, WorldNodeIsEntryZeroAndRegistryRunsPerScene)
 {

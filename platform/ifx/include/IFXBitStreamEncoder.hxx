@@ -71,10 +71,10 @@ public:
 
     bool IsCoderInInitialState() const noexcept { return m_low == 0 && m_high == 0xFFFF && m_pending == 0; }
     bool HasCodedSymbols() const noexcept { return m_hasCodedSymbols; }
-    std::uint64_t BitCount() const noexcept { return m_bitCount; }
+    std::uint64_t BitCount() const noexcept { return 8 * std::uint64_t(m_byteCount) + m_bufferedBits; }
     // The decoder's bit position after reading back what was written so far: the bits put and the
     // deferred underflow bits.
-    std::uint64_t BitPosition() const noexcept { return m_bitCount + m_pending; }
+    std::uint64_t BitPosition() const noexcept { return BitCount() + m_pending; }
 
     // Ends the block: flushes the coder when a symbol was coded, and returns the data padded with
     // zero bytes to a multiple of 4. dataSize receives the block's data size without the padding.
@@ -112,12 +112,34 @@ private:
     IFX_BITSTREAM_LOCAL bool WriteCompressedValue(std::uint32_t context, std::uint32_t value, unsigned byteCount);
     IFX_BITSTREAM_LOCAL void EncodeStatic(std::uint32_t symbol, std::uint32_t total);
     IFX_BITSTREAM_LOCAL void EncodeDynamic(std::uint32_t context, std::uint32_t symbol);
-    IFX_BITSTREAM_LOCAL void EncodeByte(std::uint32_t byte);
+    // The coder and the bit buffer, held in locals while a value is coded.
+    struct Coder
+    {
+        std::uint32_t low;
+        std::uint32_t high;
+        std::uint64_t pending;
+        std::uint64_t buffer;
+        unsigned buffered;
+    };
+    Coder LoadCoder() const noexcept { return Coder{m_low, m_high, m_pending, m_bitBuffer, m_bufferedBits}; }
+    void StoreCoder(const Coder& coder) noexcept
+    {
+        m_low = coder.low;
+        m_high = coder.high;
+        m_pending = coder.pending;
+        m_bitBuffer = coder.buffer;
+        m_bufferedBits = coder.buffered;
+    }
+    IFX_BITSTREAM_LOCAL void EncodeBytes(std::uint32_t value, unsigned byteCount);
+    IFX_BITSTREAM_LOCAL void Narrow(Coder& coder, std::uint32_t newLow, std::uint32_t newHigh);
+    IFX_BITSTREAM_LOCAL void PutWord(Coder& coder);
+    IFX_BITSTREAM_LOCAL void PutLongRun(Coder& coder, std::uint32_t settledBits, unsigned settled);
     IFX_BITSTREAM_LOCAL void EncodeInterval(std::uint32_t below, std::uint32_t frequency, std::uint32_t total);
     IFX_BITSTREAM_LOCAL void PutInterval(std::uint32_t newLow, std::uint32_t newHigh);
     struct Reciprocal;
     IFX_BITSTREAM_LOCAL const Reciprocal& ReciprocalOf(std::uint32_t divisor) noexcept;
     IFX_BITSTREAM_LOCAL void PutBits(std::uint32_t bits, unsigned count);
+    IFX_BITSTREAM_LOCAL void GrowBytes();
     IFX_BITSTREAM_LOCAL void PutRepeatedBit(std::uint32_t bit, std::uint64_t count);
     IFX_BITSTREAM_LOCAL void FlushCoder();
     IFX_BITSTREAM_LOCAL bool HoldsSymbol(std::uint32_t context, std::uint32_t symbol) const noexcept;
@@ -127,8 +149,7 @@ private:
     std::vector<std::uint8_t> m_bytes; // whole bytes put so far, m_byteCount of them in use
     std::size_t m_byteCount = 0;
     std::uint64_t m_bitBuffer = 0;     // bits not yet stored, the first at bit 0
-    unsigned m_bufferedBits = 0;
-    std::uint64_t m_bitCount = 0;
+    unsigned m_bufferedBits = 0;       // fewer than 32 between operations
 
     std::uint32_t m_low = 0;
     std::uint32_t m_high = 0xFFFF;

@@ -50,7 +50,6 @@ void IFXBitStreamEncoder::Reset()
     m_byteCount = 0;
     m_bitBuffer = 0;
     m_bufferedBits = 0;
-    m_bitCount = 0;
     m_low = 0;
     m_high = 0xFFFF;
     m_pending = 0;
@@ -71,26 +70,27 @@ void IFXBitStreamEncoder::Reserve(std::size_t byteCount)
 
 void IFXBitStreamEncoder::PutBits(std::uint32_t bits, unsigned count)
 {
-    if (count < 32) {
-        bits &= (1u << count) - 1u;
-    }
+    // bits holds no bit at or above count, and count is at most 32: with fewer than 32 bits
+    // buffered the field fits the 64-bit buffer whole.
     m_bitBuffer |= std::uint64_t(bits) << m_bufferedBits;
     m_bufferedBits += count;
-    m_bitCount += count;
     if (m_bufferedBits >= 32) {
-        if (m_byteCount + 4 > m_bytes.size()) {
-            m_bytes.resize(std::max<std::size_t>(64, 2 * m_bytes.size()));
+        if (m_byteCount + 4 > m_bytes.size()) [[unlikely]] {
+            GrowBytes();
         }
-        std::uint8_t* out = m_bytes.data() + m_byteCount;
         const std::uint32_t word = std::uint32_t(m_bitBuffer);
-        out[0] = std::uint8_t(word);
-        out[1] = std::uint8_t(word >> 8);
-        out[2] = std::uint8_t(word >> 16);
-        out[3] = std::uint8_t(word >> 24);
+        const std::uint8_t out[4] = {std::uint8_t(word), std::uint8_t(word >> 8), std::uint8_t(word >> 16),
+                                     std::uint8_t(word >> 24)};
+        std::memcpy(m_bytes.data() + m_byteCount, out, 4);
         m_byteCount += 4;
         m_bitBuffer >>= 32;
         m_bufferedBits -= 32;
     }
+}
+
+void IFXBitStreamEncoder::GrowBytes()
+{
+    m_bytes.resize(std::max<std::size_t>(64, 2 * m_bytes.size()));
 }
 
 void IFXBitStreamEncoder::PutRepeatedBit(std::uint32_t bit, std::uint64_t count)
@@ -100,7 +100,7 @@ void IFXBitStreamEncoder::PutRepeatedBit(std::uint32_t bit, std::uint64_t count)
         PutBits(pattern, 32);
     }
     if (count > 0) {
-        PutBits(pattern, unsigned(count));
+        PutBits(pattern >> (32 - count), unsigned(count));
     }
 }
 
@@ -109,23 +109,17 @@ void IFXBitStreamEncoder::PutRepeatedBit(std::uint32_t bit, std::uint64_t count)
 
 void IFXBitStreamEncoder::WritePlainByte(std::uint32_t byte)
 {
-    if (IsCoderInInitialState()) {
-        PutBits(byte & 0xFF, 8);
-    } else {
-        EncodeByte(Reverse8(byte));
-    }
+    EncodeBytes(byte, 1);
 }
 
 void IFXBitStreamEncoder::WritePlainValue(std::uint32_t value, unsigned byteCount)
 {
     if (IsCoderInInitialState()) {
         // Raw bytes leave the coder untouched, so the whole value goes out as one field.
-        PutBits(value, 8 * byteCount);
+        PutBits(byteCount == 4 ? value : value & ((1u << (8 * byteCount)) - 1u), 8 * byteCount);
         return;
     }
-    for (unsigned i = 0; i < byteCount; ++i) {
-        WritePlainByte(value >> (8 * i));
-    }
+    EncodeBytes(value, byteCount);
 }
 
 void IFXBitStreamEncoder::WriteU8(std::uint8_t value)
@@ -249,14 +243,6 @@ void IFXBitStreamEncoder::EncodeStatic(std::uint32_t symbol, std::uint32_t total
                 m_low + std::uint32_t(scaledHigh >> reciprocal.shift) - 1);
 }
 
-void IFXBitStreamEncoder::EncodeByte(std::uint32_t byte)
-{
-    // A Context8 symbol: with a total of 256 the scalings by the total are shifts.
-    const std::uint32_t range = m_high - m_low + 1;
-    const std::uint32_t scaledLow = byte * range;
-    PutInterval(m_low + (scaledLow >> 8), m_low + ((scaledLow + range) >> 8) - 1);
-}
-
 const IFXBitStreamEncoder::Reciprocal& IFXBitStreamEncoder::ReciprocalOf(std::uint32_t divisor) noexcept
 {
     // Dividends stay below 2^30 (a count below 16383 times a range of at most 65536), so a
@@ -295,20 +281,52 @@ void IFXBitStreamEncoder::EncodeInterval(std::uint32_t below, std::uint32_t freq
 void IFXBitStreamEncoder::PutInterval(std::uint32_t newLow, std::uint32_t newHigh)
 {
     m_hasCodedSymbols = true;
+    Coder coder = LoadCoder();
+    Narrow(coder, newLow, newHigh);
+    if (coder.buffered >= 32) {
+        PutWord(coder);
+    }
+    StoreCoder(coder);
+}
+
+inline void IFXBitStreamEncoder::PutWord(Coder& coder)
+{
+    if (m_byteCount + 4 > m_bytes.size()) [[unlikely]] {
+        GrowBytes();
+    }
+    const std::uint32_t word = std::uint32_t(coder.buffer);
+    const std::uint8_t out[4] = {std::uint8_t(word), std::uint8_t(word >> 8), std::uint8_t(word >> 16),
+                                 std::uint8_t(word >> 24)};
+    std::memcpy(m_bytes.data() + m_byteCount, out, 4);
+    m_byteCount += 4;
+    coder.buffer >>= 32;
+    coder.buffered -= 32;
+}
+
+// Narrows the interval to [newLow, newHigh] (16-bit bounds, newLow <= newHigh) and puts the bits it
+// settles into the coder's buffer. With fewer than 32 bits buffered before, there are fewer than 64
+// after; the caller stores the whole words.
+inline void IFXBitStreamEncoder::Narrow(Coder& coder, std::uint32_t newLow, std::uint32_t newHigh)
+{
     newLow &= 0xFFFF;
     newHigh &= 0xFFFF;
 
     const unsigned settled = EqualLeadingBits(newLow, newHigh);
     if (settled > 0) {
         // The settled bits leave most significant first; the pending underflow bits follow the
-        // first of them as its complement.
-        const std::uint32_t first = newHigh >> 15;
-        PutBits(first, 1);
-        PutRepeatedBit(first ^ 1u, m_pending);
-        m_pending = 0;
-        if (settled > 1) {
-            PutBits(Reverse16(newHigh) >> 1, settled - 1);
+        // first of them as its complement. Up to 16 pending bits go out with them as one field.
+        const std::uint32_t reversed = Reverse16(newHigh) & ((1u << settled) - 1u); // in output order
+        if (coder.pending <= 16) [[likely]] {
+            const unsigned pending = unsigned(coder.pending);
+            const std::uint32_t first = reversed & 1u;
+            const std::uint32_t run = (first - 1u) & ((1u << pending) - 1u);
+            const std::uint32_t field = first | (run << 1) | ((reversed >> 1) << (pending + 1));
+            coder.buffer |= std::uint64_t(field) << coder.buffered;
+            coder.buffered += settled + pending;
+        } else {
+            PutLongRun(coder, reversed, settled);
         }
+        coder.pending = 0;
         newLow = (newLow << settled) & 0xFFFF;
         newHigh = ((newHigh << settled) | ((1u << settled) - 1u)) & 0xFFFF;
     }
@@ -317,9 +335,44 @@ void IFXBitStreamEncoder::PutInterval(std::uint32_t newLow, std::uint32_t newHig
     // down, that are 1 in low and 0 in high.
     const std::uint32_t straddling = (newLow & ~newHigh) << 17; // bit 14 at bit 31
     const unsigned underflow = unsigned(quelt::Base_Bits::CountLeadingZeros32(~straddling));
-    m_low = (newLow << underflow) & 0x7FFF;
-    m_high = ((newHigh << underflow) & 0x7FFF) | ((1u << underflow) - 1u) | 0x8000;
-    m_pending += underflow;
+    coder.low = (newLow << underflow) & 0x7FFF;
+    coder.high = ((newHigh << underflow) & 0x7FFF) | ((1u << underflow) - 1u) | 0x8000;
+    coder.pending += underflow;
+}
+
+void IFXBitStreamEncoder::PutLongRun(Coder& coder, std::uint32_t settledBits, unsigned settled)
+{
+    // The first settled bit, more than 16 pending bits, then the other settled bits.
+    StoreCoder(coder);
+    const std::uint32_t first = settledBits & 1u;
+    PutBits(first, 1);
+    PutRepeatedBit(first ^ 1u, coder.pending);
+    PutBits(settledBits >> 1, settled - 1);
+    coder.buffer = m_bitBuffer;
+    coder.buffered = m_bufferedBits;
+}
+
+void IFXBitStreamEncoder::EncodeBytes(std::uint32_t value, unsigned byteCount)
+{
+    // Each byte is a Context8 symbol once the coder has left its initial state, and its raw bits
+    // before; with a total of 256 the scalings by the total are shifts. The coder stays in
+    // registers for the whole value.
+    Coder coder = LoadCoder();
+    for (unsigned i = 0; i < byteCount; ++i, value >>= 8) {
+        if (coder.low == 0 && coder.high == 0xFFFF && coder.pending == 0) {
+            coder.buffer |= std::uint64_t(value & 0xFF) << coder.buffered;
+            coder.buffered += 8;
+        } else {
+            const std::uint32_t range = coder.high - coder.low + 1;
+            const std::uint32_t scaledLow = Reverse8(value) * range;
+            m_hasCodedSymbols = true;
+            Narrow(coder, coder.low + (scaledLow >> 8), coder.low + ((scaledLow + range) >> 8) - 1);
+        }
+        if (coder.buffered >= 32) {
+            PutWord(coder);
+        }
+    }
+    StoreCoder(coder);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -457,13 +510,13 @@ void IFXBitStreamEncoder::FlushCoder()
 
 std::vector<std::uint8_t> IFXBitStreamEncoder::Finish(std::size_t& dataSize)
 {
-    std::uint64_t usedBits = m_bitCount;
+    std::uint64_t usedBits = BitCount();
     if (m_hasCodedSymbols) {
         // Room after the flushed bits as other writers leave it: one more zero bit when bit 14 of
         // the final low is set, then 48 zero bits.
         const std::uint64_t tail = ((m_low >> 14) & 1u) + 48;
         FlushCoder();
-        usedBits = m_bitCount + tail;
+        usedBits = BitCount() + tail;
     }
     dataSize = std::size_t((usedBits + 7) / 8);
 

@@ -1,9 +1,10 @@
 #include <Base_Exception.hxx>
 #include <Base_FileSystemHelper.hxx>
 
+#include <TestFiles.hxx>
+
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include <sys/stat.h>
@@ -14,18 +15,6 @@ using quelt::Base_FileSystemHelper;
 using quelt::Base_UTF16String;
 
 namespace {
-
-std::string OutputPath(const std::string& name)
-{
-    return std::string(QUELTU3D_TEST_INPUT_DIR) + "/" + name;
-}
-
-std::string WriteFile(const std::string& name, const std::string& content)
-{
-    const std::string path = OutputPath(name);
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
-    return path;
-}
 
 // The exception's text, or empty when nothing was raised.
 std::string MappingError(const std::string& path)
@@ -42,7 +31,7 @@ std::string MappingError(const std::string& path)
 
 TEST(MapFileForRead, MapsTheBytesOfAFile)
 {
-    const std::string path = WriteFile("map_content.bin", std::string("U3D\0\x01\x02", 6));
+    const std::string path = quelt::testing::WriteInputFile("map_content.bin", std::string("U3D\0\x01\x02", 6));
     const auto mapping = Base_FileSystemHelper::MapFileForRead(Base_UTF16String(path));
     ASSERT_EQ(mapping.size(), 6u);
     EXPECT_EQ(std::string(mapping.data(), mapping.size()), std::string("U3D\0\x01\x02", 6));
@@ -50,14 +39,14 @@ TEST(MapFileForRead, MapsTheBytesOfAFile)
 
 TEST(MapFileForRead, EmptyFileMapsToSizeZero)
 {
-    const std::string path = WriteFile("map_empty.bin", "");
+    const std::string path = quelt::testing::WriteInputFile("map_empty.bin", "");
     const auto mapping = Base_FileSystemHelper::MapFileForRead(Base_UTF16String(path));
     EXPECT_EQ(mapping.size(), 0u);
 }
 
 TEST(MapFileForRead, UnusablePathsRaiseWithPathAndReason)
 {
-    const std::string missing = OutputPath("no_such_file.u3d");
+    const std::string missing = quelt::testing::InputPath("no_such_file.u3d");
     std::string error = MappingError(missing);
     EXPECT_NE(error.find(missing), std::string::npos) << error;
     EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
@@ -65,7 +54,7 @@ TEST(MapFileForRead, UnusablePathsRaiseWithPathAndReason)
     error = MappingError(QUELTU3D_TEST_INPUT_DIR);
     EXPECT_NE(error.find("Is a directory"), std::string::npos) << error;
 
-    const std::string fifo = OutputPath("map_fifo");
+    const std::string fifo = quelt::testing::InputPath("map_fifo");
     ::unlink(fifo.c_str());
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     error = MappingError(fifo); // must not wait for a writer
@@ -75,12 +64,12 @@ TEST(MapFileForRead, UnusablePathsRaiseWithPathAndReason)
     EXPECT_FALSE(MappingError("").empty());
 
     // A NUL inside the path would otherwise open the file named by its first part.
-    const std::string existing = WriteFile("map_nul.u3d", "data");
+    const std::string existing = quelt::testing::WriteInputFile("map_nul.u3d", "data");
     error = MappingError(existing + std::string("\0.other", 7));
     EXPECT_NE(error.find("NUL"), std::string::npos) << error;
 
     if (::geteuid() != 0) { // root reads any file
-        const std::string locked = WriteFile("map_locked.bin", "data");
+        const std::string locked = quelt::testing::WriteInputFile("map_locked.bin", "data");
         ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
         error = MappingError(locked);
         EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;

@@ -1,6 +1,8 @@
 #include <Base_ProgressScope.hxx>
 #include <Base_ProgressStatus.hxx>
 
+#include <TestProgressRecorder.hxx>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -8,32 +10,7 @@
 
 using quelt::Base_ProgressScope;
 using quelt::Base_ProgressStatus;
-
-namespace {
-
-// Records every value it sees; cancels once the value reaches a threshold.
-class RecordingObserver : public Base_ProgressStatus::Observer
-{
-public:
-    explicit RecordingObserver(double cancelAt = 1000.0) : myCancelAt(cancelAt) {}
-
-    void ChangedValue(Base_ProgressStatus& status) override
-    {
-        values.push_back(status.Value());
-        if (status.Value() >= myCancelAt) {
-            status.Cancel();
-        }
-    }
-    void Completed(Base_ProgressStatus&) override { ++completions; }
-
-    std::vector<double> values;
-    int completions = 0;
-
-private:
-    double myCancelAt;
-};
-
-} // namespace
+using quelt::testing::TestProgressRecorder;
 
 TEST(ProgressStatus, CopiesShareValueAndCancellation)
 {
@@ -64,7 +41,7 @@ TEST(ProgressStatus, CopiesShareValueAndCancellation)
 TEST(ProgressScope, WeightsRangesAndNestingOnTheStatus)
 {
     Base_ProgressStatus status;
-    RecordingObserver observer;
+    TestProgressRecorder observer;
     status.Register(observer);
     {
         Base_ProgressScope top(status, -1.0f);
@@ -123,7 +100,7 @@ TEST(ProgressScope, EdgeRangesAndOverflowingWeightsStayWithinTheSpan)
 TEST(ProgressScope, CompletesWhenAnExceptionLeaves)
 {
     Base_ProgressStatus status;
-    RecordingObserver observer;
+    TestProgressRecorder observer;
     status.Register(observer);
     Base_ProgressScope top(status);
     top.SetRange(0.0f, 2.0f);
@@ -143,7 +120,7 @@ TEST(ProgressScope, CompletesWhenAnExceptionLeaves)
 TEST(ProgressStatus, ObserverCancelsAndCanUnregister)
 {
     Base_ProgressStatus status;
-    RecordingObserver canceller(50.0);
+    TestProgressRecorder canceller(50.0);
     status.Register(canceller);
     status.Register(canceller); // registering twice is one registration
     int unitsDone = 0;
@@ -169,7 +146,7 @@ TEST(ProgressStatus, ObserverCancelsAndCanUnregister)
 TEST(ProgressStatus, ObserversAreToldOfVisibleStepsOnly)
 {
     Base_ProgressStatus status;
-    RecordingObserver observer;
+    TestProgressRecorder observer;
     status.Register(observer);
     {
         Base_ProgressScope top(status, -1.0f);

@@ -10,13 +10,13 @@
 
 #include <Base_UTF16String.hxx>
 
-#include "ifx_TestScene.hxx"
+#include "TestScene.hxx"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-using ifxtest::Ref;
+using quelt::testing::Ref;
 
 TEST(IFXComponentRegistry, StartsAndStopsWithACount)
 {

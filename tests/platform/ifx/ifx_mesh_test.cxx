@@ -1,16 +1,16 @@
 #include <IFXAuthorGeomCompileParams.hxx>
 #include <IFXMemory.hxx>
 
-#include "ifx_TestScene.hxx"
+#include "TestScene.hxx"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 
-using ifxtest::MeshData;
-using ifxtest::Ref;
-using ifxtest::Scene;
+using quelt::testing::MeshData;
+using quelt::testing::Ref;
+using quelt::testing::TestScene;
 
 namespace {
 
@@ -36,7 +36,7 @@ struct Compiled
     Ref<IFXAuthorCLODMesh> mesh;
 };
 
-void Compile(Scene& scene, IFXAuthorCLODMesh* source, std::uint32_t cleanUp, Compiled& out)
+void Compile(TestScene& scene, IFXAuthorCLODMesh* source, std::uint32_t cleanUp, Compiled& out)
 {
     Ref<IFXAuthorGeomCompiler> compiler;
     ASSERT_EQ(IFXComponentRegistry::CreateComponent(CID_CIFXAuthorGeomCompiler,
@@ -57,7 +57,7 @@ void Compile(Scene& scene, IFXAuthorCLODMesh* source, std::uint32_t cleanUp, Com
 
 TEST(IFXAuthorCLODMesh, StoresWhatItIsGivenWithinItsCounts)
 {
-    Scene scene;
+    TestScene scene;
     Ref<IFXAuthorCLODMesh> mesh;
     ASSERT_EQ(IFXComponentRegistry::CreateComponent(CID_CIFXAuthorMesh, IID_IFXAuthorCLODMesh, mesh.Out()), IFX_OK);
     IFXAuthorMeshDesc desc;
@@ -105,12 +105,12 @@ TEST(IFXAuthorCLODMesh, StoresWhatItIsGivenWithinItsCounts)
 
 TEST(IFXAuthorCLODMesh, GeneratesOneUnitNormalPerFace)
 {
-    Scene scene;
+    TestScene scene;
     MeshData data = Tetrahedron();
     data.positions.push_back({5, 5, 5});
     data.faces.push_back({4, 4, 4}); // degenerate
     Ref<IFXAuthorCLODMesh> mesh;
-    ifxtest::NewMesh(data, mesh);
+    quelt::testing::NewMesh(data, mesh);
     EXPECT_EQ(mesh->GenerateNormals(7), IFX_E_UNSUPPORTED);
 
     const IFXAuthorMeshDesc desc = mesh->GetMeshDesc();
@@ -156,12 +156,12 @@ TEST(IFXAuthorGeomCompiler, CompilesACopyOfTheWholeMesh)
 {
     const std::size_t blocksBefore = IFXLiveBlockCount();
     {
-        Scene scene;
+        TestScene scene;
         MeshData data = Tetrahedron();
         data.hasColor = true;
         data.color = IFXVector4(0.25f, 0.5f, 0.75f, 1.0f);
         Ref<IFXAuthorCLODMesh> source;
-        ifxtest::NewMesh(data, source);
+        quelt::testing::NewMesh(data, source);
         Compiled compiled;
         Compile(scene, source.Get(), 1, compiled);
         ASSERT_EQ(compiled.result, IFX_OK);
@@ -190,13 +190,13 @@ TEST(IFXAuthorGeomCompiler, CompilesACopyOfTheWholeMesh)
 
 TEST(IFXAuthorGeomCompiler, CleanUpDropsFacesWithIndicesOutsideTheirArrays)
 {
-    Scene scene;
+    TestScene scene;
     MeshData data = Tetrahedron();
     data.normals = {{0, 0, 1}, {0, 1, 0}};
     data.normalFaces = {{0, 0, 0}, {1, 1, 1}, {0, 2, 0}, {1, 1, 1}};
     data.faces[3] = {1, 2, 4};                 // position 4 does not exist
     Ref<IFXAuthorCLODMesh> source;
-    ifxtest::NewMesh(data, source);
+    quelt::testing::NewMesh(data, source);
 
     Compiled kept;
     Compile(scene, source.Get(), 1, kept);
@@ -219,7 +219,7 @@ TEST(IFXAuthorGeomCompiler, CleanUpDropsFacesWithIndicesOutsideTheirArrays)
 
 TEST(IFXAuthorGeomCompiler, RefusesEmptyMeshes)
 {
-    Scene scene;
+    TestScene scene;
     Ref<IFXAuthorCLODMesh> unallocated;
     ASSERT_EQ(IFXComponentRegistry::CreateComponent(CID_CIFXAuthorMesh, IID_IFXAuthorCLODMesh,
                                                     unallocated.Out()), IFX_OK);
@@ -228,11 +228,11 @@ TEST(IFXAuthorGeomCompiler, RefusesEmptyMeshes)
         f.c = 9;
     }
     Ref<IFXAuthorCLODMesh> noValidFace;
-    ifxtest::NewMesh(allBad, noValidFace);
+    quelt::testing::NewMesh(allBad, noValidFace);
     MeshData noFaces = Tetrahedron();
     noFaces.faces.clear();
     Ref<IFXAuthorCLODMesh> pointsOnly;
-    ifxtest::NewMesh(noFaces, pointsOnly);
+    quelt::testing::NewMesh(noFaces, pointsOnly);
 
     for (IFXAuthorCLODMesh* mesh : {unallocated.Get(), noValidFace.Get(), pointsOnly.Get()}) {
         Compiled compiled;

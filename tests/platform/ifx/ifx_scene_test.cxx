@@ -1,34 +1,22 @@
 #include <IFXMemory.hxx>
 
-#include "ifx_TestScene.hxx"
+#include "TestScene.hxx"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
-using ifxtest::Ref;
-using ifxtest::Scene;
-using ifxtest::Wide;
-
-namespace {
-
-IFXMatrix4x4 Translation(float x, float y, float z)
-{
-    IFXMatrix4x4 m;
-    m[12] = x;
-    m[13] = y;
-    m[14] = z;
-    return m;
-}
-
-} // namespace
+using quelt::testing::Ref;
+using quelt::testing::SceneTranslation;
+using quelt::testing::TestScene;
+using quelt::testing::Wide;
 
 TEST(IFXCoreServices, BuildsASceneWithTheWorldAtNodeEntryZero)
 {
     const std::size_t blocksBefore = IFXLiveBlockCount();
     {
-        Scene scene(0, 0.001);
+        TestScene scene(0, 0.001);
         ASSERT_TRUE(scene.world);
         std::uint32_t profile = 1;
         double units = 0;
@@ -80,7 +68,7 @@ TEST(IFXCoreServices, RefusesUseBeforeInitialisation)
 
 TEST(IFXPalette, MakesRepeatedNamesUniqueAndKeepsEveryObject)
 {
-    Scene scene;
+    TestScene scene;
     IFXNode* first = scene.AddGroup("Part", nullptr);
     IFXNode* second = scene.AddGroup("Part", nullptr);
     IFXNode* third = scene.AddGroup("Part", nullptr);
@@ -113,26 +101,26 @@ TEST(IFXPalette, MakesRepeatedNamesUniqueAndKeepsEveryObject)
 
 TEST(IFXNode, KeepsAMatrixPerParentSetBeforeOrAfterAttaching)
 {
-    Scene scene;
+    TestScene scene;
     Ref<IFXNode> node;
     ASSERT_EQ(IFXComponentRegistry::CreateComponent(CID_CIFXGroup, IID_IFXNode, node.Out()), IFX_OK);
     IFXMatrix4x4 m;
     EXPECT_EQ(node->GetMatrix(0, m), IFX_OK);
     EXPECT_EQ(m, IFXMatrix4x4());
-    EXPECT_EQ(node->SetMatrix(1, Translation(1, 2, 3)), IFX_E_INVALID_RANGE);
+    EXPECT_EQ(node->SetMatrix(1, SceneTranslation(1, 2, 3)), IFX_E_INVALID_RANGE);
 
     // Set before attaching: it becomes the matrix of the first parent.
-    ASSERT_EQ(node->SetMatrix(0, Translation(1, 2, 3)), IFX_OK);
+    ASSERT_EQ(node->SetMatrix(0, SceneTranslation(1, 2, 3)), IFX_OK);
     IFXNode* a = scene.AddGroup("A", nullptr);
     IFXNode* b = scene.AddGroup("B", nullptr);
     ASSERT_EQ(node->AddParent(a), IFX_OK);
     ASSERT_EQ(node->AddParent(b), IFX_OK);
     // Set after attaching.
-    ASSERT_EQ(node->SetMatrix(1, Translation(4, 5, 6)), IFX_OK);
+    ASSERT_EQ(node->SetMatrix(1, SceneTranslation(4, 5, 6)), IFX_OK);
     EXPECT_EQ(node->GetMatrix(0, m), IFX_OK);
-    EXPECT_EQ(m, Translation(1, 2, 3));
+    EXPECT_EQ(m, SceneTranslation(1, 2, 3));
     EXPECT_EQ(node->GetMatrix(1, m), IFX_OK);
-    EXPECT_EQ(m, Translation(4, 5, 6));
+    EXPECT_EQ(m, SceneTranslation(4, 5, 6));
     EXPECT_EQ(node->GetNumberOfParents(), 2u);
     Ref<IFXNode> parent;
     ASSERT_EQ(node->GetParent(1, parent.OutTyped()), IFX_OK);
@@ -142,7 +130,7 @@ TEST(IFXNode, KeepsAMatrixPerParentSetBeforeOrAfterAttaching)
 
 TEST(IFXNode, CountsChildrenAndInstancesAndRefusesCycles)
 {
-    Scene scene;
+    TestScene scene;
     // world -> A -> C, world -> B -> C, C -> D: D is placed twice.
     IFXNode* a = scene.AddGroup("A", nullptr);
     IFXNode* b = scene.AddGroup("B", nullptr);
@@ -166,7 +154,7 @@ TEST(IFXNode, CountsChildrenAndInstancesAndRefusesCycles)
 
 TEST(IFXNode, RefusesEveryLinkThatClosesALoopWhicheverSideIsSmaller)
 {
-    Scene scene;
+    TestScene scene;
     // world -> A -> B -> C -> D, world -> E -> F, and G under both C and E.
     IFXNode* a = scene.AddGroup("A", nullptr);
     IFXNode* b = scene.AddGroup("B", a);
@@ -196,7 +184,7 @@ TEST(IFXNode, RefusesEveryLinkThatClosesALoopWhicheverSideIsSmaller)
 
 TEST(IFXNode, KeepsLinksInOrderAsTheyComeAndGo)
 {
-    Scene scene;
+    TestScene scene;
     // Entries 1 to 3: three children of one parent (entry 4); entry 5 has two parents.
     IFXNode* first = scene.AddGroup("First", nullptr);
     IFXNode* middle = scene.AddGroup("Middle", nullptr);
@@ -205,8 +193,8 @@ TEST(IFXNode, KeepsLinksInOrderAsTheyComeAndGo)
     for (IFXNode* child : {first, middle, last}) {
         ASSERT_EQ(child->AddParent(parent), IFX_OK);
     }
-    IFXNode* shared = scene.AddGroup("Shared", first, Translation(1, 0, 0));
-    ASSERT_EQ(shared->SetMatrix(1, Translation(2, 0, 0)), IFX_OK);
+    IFXNode* shared = scene.AddGroup("Shared", first, SceneTranslation(1, 0, 0));
+    ASSERT_EQ(shared->SetMatrix(1, SceneTranslation(2, 0, 0)), IFX_OK);
     ASSERT_EQ(shared->AddParent(last), IFX_OK);
 
     const auto childrenOf = [](IFXNode* node) {
@@ -231,7 +219,7 @@ TEST(IFXNode, KeepsLinksInOrderAsTheyComeAndGo)
     }
     IFXMatrix4x4 m;
     ASSERT_EQ(shared->GetMatrix(0, m), IFX_OK);
-    EXPECT_EQ(m, Translation(2, 0, 0));
+    EXPECT_EQ(m, SceneTranslation(2, 0, 0));
     EXPECT_EQ(childrenOf(parent), (std::vector<IFXNode*>{last}));
 
     ASSERT_EQ(scene.nodes->SetEntryObject(3, nullptr), IFX_OK);
@@ -242,7 +230,7 @@ TEST(IFXNode, KeepsLinksInOrderAsTheyComeAndGo)
 
 TEST(IFXNode, UnlinksItselfWhenItGoes)
 {
-    Scene scene;
+    TestScene scene;
     IFXNode* parent = scene.AddGroup("Parent", nullptr);
     IFXNode* child = scene.AddGroup("Child", parent);
     ASSERT_EQ(parent->GetNumberOfChildren(false), 1u);
@@ -254,7 +242,7 @@ TEST(IFXNode, UnlinksItselfWhenItGoes)
 
 TEST(IFXSceneGraph, MarkAllFlagsTheObjectsOfEveryPalette)
 {
-    Scene scene;
+    TestScene scene;
     IFXNode* group = scene.AddGroup("G", nullptr);
     std::uint32_t emptyEntry = 0;
     ASSERT_EQ(scene.resources->Add(Wide("NoObject"), &emptyEntry), IFX_OK);
@@ -275,7 +263,7 @@ TEST(IFXCoreServices, TearDownGivesBackEveryBlockWhateverTheOrderOfRelease)
 {
     const std::size_t blocksBefore = IFXLiveBlockCount();
     {
-        Scene scene;
+        TestScene scene;
         IFXNode* group = scene.AddGroup("G", nullptr);
         // Someone outside keeps a node: the scene still goes, the node lives on unbound from
         // the palette and goes with its last reference.
@@ -320,7 +308,7 @@ TEST(IFXPalette, ManyNodesCostMemoryInProportion)
     constexpr std::size_t nodeCount = 5000;
     std::size_t bytesPerNode = 0;
     {
-        Scene scene;
+        TestScene scene;
         requestedBytes = 0;
         for (std::size_t i = 0; i < nodeCount; ++i) {
             scene.AddGroup("Node" + std::to_string(i), nullptr);

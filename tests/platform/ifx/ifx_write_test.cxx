@@ -1,18 +1,18 @@
 #include <IFXBitStreamEncoder.hxx>
 #include <IFXMemory.hxx>
 
-#include "ifx_TestScene.hxx"
-#include "ifx_U3DTestDecoder.hxx"
+#include "TestScene.hxx"
+#include "TestDecoder.hxx"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <fstream>
 
-using ifxtest::MeshData;
-using ifxtest::OutputPath;
-using ifxtest::Ref;
-using ifxtest::Scene;
+using quelt::testing::MeshData;
+using quelt::testing::OutputPath;
+using quelt::testing::Ref;
+using quelt::testing::TestScene;
 
 namespace {
 
@@ -44,20 +44,20 @@ MeshData Tetrahedron()
     return data;
 }
 
-ifxtest::File WriteAndDecode(Scene& scene, const std::string& fileName)
+quelt::testing::DecodedFile WriteAndDecode(TestScene& scene, const std::string& fileName)
 {
     const std::string path = OutputPath(fileName);
     EXPECT_EQ(scene.WriteTo(path), IFX_OK);
-    const std::vector<std::uint8_t> bytes = ifxtest::ReadBytes(path);
-    ifxtest::File file = ifxtest::Decode(bytes);
+    const std::vector<std::uint8_t> bytes = quelt::testing::LoadFileBytes(path);
+    quelt::testing::DecodedFile file = quelt::testing::DecodeFile(bytes);
     EXPECT_TRUE(file.problems.empty()) << file.problems.front();
     EXPECT_EQ(file.fileSize, bytes.size());
     return file;
 }
 
-const ifxtest::Node* FindNode(const ifxtest::File& file, const std::string& name)
+const quelt::testing::DecodedNode* FindNode(const quelt::testing::DecodedFile& file, const std::string& name)
 {
-    for (const ifxtest::Node& node : file.nodes) {
+    for (const quelt::testing::DecodedNode& node : file.nodes) {
         if (node.name == name) {
             return &node;
         }
@@ -66,7 +66,7 @@ const ifxtest::Node* FindNode(const ifxtest::File& file, const std::string& name
 }
 
 // Every face, position, normal and colour of the decoded mesh is the source's.
-void ExpectSameMesh(const ifxtest::BaseMesh& m, const MeshData& data)
+void ExpectSameMesh(const quelt::testing::DecodedBaseMesh& m, const MeshData& data)
 {
     ASSERT_EQ(m.positionCount, data.positions.size());
     ASSERT_EQ(m.faceCount, data.faces.size());
@@ -85,7 +85,7 @@ void ExpectSameMesh(const ifxtest::BaseMesh& m, const MeshData& data)
         EXPECT_EQ(m.diffuseColors[0], expected);
     }
     for (std::size_t f = 0; f < data.faces.size(); ++f) {
-        const ifxtest::Face& face = m.faces[f];
+        const quelt::testing::DecodedFace& face = m.faces[f];
         ASSERT_EQ(face.shadingId, 0u);
         const std::uint32_t positions[3] = {data.faces[f].a, data.faces[f].b, data.faces[f].c};
         for (int k = 0; k < 3; ++k) {
@@ -110,12 +110,12 @@ TEST(IFXWriteManager, WritesAGroupAndAColouredModelThatReadBack)
     data.hasColor = true;
     data.color = IFXVector4(0.25f, 0.5f, 0.75f, 1.0f);
     {
-        Scene scene;
+        TestScene scene;
         IFXNode* group = scene.AddGroup("Assembly \xC3\xA9", nullptr, Placement(1, 2, 3));
         Ref<IFXAuthorCLODMesh> mesh;
-        ifxtest::NewMesh(data, mesh);
+        quelt::testing::NewMesh(data, mesh);
         scene.AddModel("TriangleSet_Box", group, mesh.Get());
-        const ifxtest::File file = WriteAndDecode(scene, "ifx_group_and_model.u3d");
+        const quelt::testing::DecodedFile file = WriteAndDecode(scene, "ifx_group_and_model.u3d");
 
         EXPECT_EQ(file.majorVersion, 0);
         EXPECT_EQ(file.minorVersion, 0);
@@ -134,13 +134,13 @@ TEST(IFXWriteManager, WritesAGroupAndAColouredModelThatReadBack)
         EXPECT_EQ(file.blocks[5].data, (std::vector<std::uint8_t>{0, 1, 0, 0}));
 
         ASSERT_EQ(file.nodes.size(), 2u);
-        const ifxtest::Node& groupNode = file.nodes[0];
+        const quelt::testing::DecodedNode& groupNode = file.nodes[0];
         EXPECT_FALSE(groupNode.isModel);
         EXPECT_EQ(groupNode.name, "Assembly \xC3\xA9");
         ASSERT_EQ(groupNode.parents.size(), 1u);
         EXPECT_EQ(groupNode.parents[0].name, ""); // the world
         EXPECT_EQ(groupNode.parents[0].matrix, Elements(Placement(1, 2, 3)));
-        const ifxtest::Node& model = file.nodes[1];
+        const quelt::testing::DecodedNode& model = file.nodes[1];
         EXPECT_TRUE(model.isModel);
         EXPECT_EQ(model.name, "TriangleSet_Box");
         ASSERT_EQ(model.parents.size(), 1u);
@@ -150,7 +150,7 @@ TEST(IFXWriteManager, WritesAGroupAndAColouredModelThatReadBack)
         EXPECT_EQ(model.visibility, 1u);
 
         ASSERT_EQ(file.declarations.size(), 1u);
-        const ifxtest::Declaration& d = file.declarations[0];
+        const quelt::testing::DecodedDeclaration& d = file.declarations[0];
         EXPECT_EQ(d.name, "TriangleSet_Box");
         EXPECT_EQ(d.chainIndex, 0u);
         EXPECT_EQ(d.meshAttributes, 0u);
@@ -178,12 +178,12 @@ TEST(IFXWriteManager, WritesAGroupAndAColouredModelThatReadBack)
 
 TEST(IFXWriteManager, WritesEveryParentBeforeItsChildren)
 {
-    Scene scene;
+    TestScene scene;
     // The child is entered first and attached to parents made after it; one parent has two.
     Ref<IFXNode> child;
     ASSERT_EQ(IFXComponentRegistry::CreateComponent(CID_CIFXGroup, IID_IFXNode, child.Out()), IFX_OK);
     std::uint32_t id = 0;
-    ASSERT_EQ(scene.nodes->Add(ifxtest::Wide("Child"), &id), IFX_OK);
+    ASSERT_EQ(scene.nodes->Add(quelt::testing::Wide("Child"), &id), IFX_OK);
     ASSERT_EQ(scene.nodes->SetEntryObject(id, child.Get()), IFX_OK);
     IFXNode* top = scene.AddGroup("Top", nullptr, Placement(0, 0, 5));
     IFXNode* left = scene.AddGroup("Left", top, Placement(-1, 0, 0));
@@ -193,11 +193,11 @@ TEST(IFXWriteManager, WritesEveryParentBeforeItsChildren)
     ASSERT_EQ(child->AddParent(left), IFX_OK);
     ASSERT_EQ(child->SetMatrix(1, Placement(0, 7, 0)), IFX_OK);
 
-    const ifxtest::File file = WriteAndDecode(scene, "ifx_parents_first.u3d");
+    const quelt::testing::DecodedFile file = WriteAndDecode(scene, "ifx_parents_first.u3d");
     ASSERT_EQ(file.nodes.size(), 4u);
     std::vector<std::string> written;
-    for (const ifxtest::Node& node : file.nodes) {
-        for (const ifxtest::Parent& parent : node.parents) {
+    for (const quelt::testing::DecodedNode& node : file.nodes) {
+        for (const quelt::testing::DecodedParent& parent : node.parents) {
             if (!parent.name.empty()) {
                 EXPECT_NE(std::find(written.begin(), written.end(), parent.name), written.end())
                     << node.name << " before its parent " << parent.name;
@@ -205,7 +205,7 @@ TEST(IFXWriteManager, WritesEveryParentBeforeItsChildren)
         }
         written.push_back(node.name);
     }
-    const ifxtest::Node* c = FindNode(file, "Child");
+    const quelt::testing::DecodedNode* c = FindNode(file, "Child");
     ASSERT_NE(c, nullptr);
     ASSERT_EQ(c->parents.size(), 2u);
     EXPECT_EQ(c->parents[0].name, "Right");
@@ -217,15 +217,15 @@ TEST(IFXWriteManager, WritesEveryParentBeforeItsChildren)
 
 TEST(IFXWriteManager, WritesAMeshWithoutNormalsWithTheExcludeNormalsBit)
 {
-    Scene scene;
+    TestScene scene;
     MeshData data = Tetrahedron();
     data.normals.clear();
     data.normalFaces.clear();
     data.generateNormals = false;
     Ref<IFXAuthorCLODMesh> mesh;
-    ifxtest::NewMesh(data, mesh);
+    quelt::testing::NewMesh(data, mesh);
     scene.AddModel("Bare", nullptr, mesh.Get());
-    const ifxtest::File file = WriteAndDecode(scene, "ifx_no_normals.u3d");
+    const quelt::testing::DecodedFile file = WriteAndDecode(scene, "ifx_no_normals.u3d");
     ASSERT_EQ(file.declarations.size(), 1u);
     EXPECT_EQ(file.declarations[0].meshAttributes, 1u);
     EXPECT_EQ(file.declarations[0].normalCount, 0u);
@@ -239,15 +239,15 @@ TEST(IFXWriteManager, WritesLargeMeshesWithStaticAndPlainIndices)
     // 8,000 triangles index 4,141 positions through static contexts; 100,000 triangles index
     // 50,451 positions, past the static contexts, as plain 32-bit values.
     const std::uint32_t sizes[][2] = {{69, 58}, {250, 200}};
-    Scene scene;
+    TestScene scene;
     std::vector<MeshData> meshes;
     for (const auto& size : sizes) {
-        meshes.push_back(ifxtest::Grid(size[0], size[1]));
+        meshes.push_back(quelt::testing::Grid(size[0], size[1]));
         Ref<IFXAuthorCLODMesh> mesh;
-        ifxtest::NewMesh(meshes.back(), mesh);
+        quelt::testing::NewMesh(meshes.back(), mesh);
         scene.AddModel("Grid", nullptr, mesh.Get());
     }
-    const ifxtest::File file = WriteAndDecode(scene, "ifx_large_meshes.u3d");
+    const quelt::testing::DecodedFile file = WriteAndDecode(scene, "ifx_large_meshes.u3d");
     ASSERT_EQ(file.meshes.size(), 2u);
     EXPECT_EQ(file.meshes[0].name, "Grid");
     EXPECT_EQ(file.meshes[1].name, "Grid_1");
@@ -261,9 +261,9 @@ TEST(IFXWriteManager, WritesLargeMeshesWithStaticAndPlainIndices)
 TEST(IFXWriteManager, WritesTheUnitsFactorOnlyWithItsProfileBit)
 {
     for (const std::uint32_t profile : {0u, 8u}) {
-        Scene scene(profile, 0.0254);
+        TestScene scene(profile, 0.0254);
         scene.AddGroup("G", nullptr);
-        const ifxtest::File file = WriteAndDecode(scene, "ifx_units_" + std::to_string(profile) + ".u3d");
+        const quelt::testing::DecodedFile file = WriteAndDecode(scene, "ifx_units_" + std::to_string(profile) + ".u3d");
         EXPECT_EQ(file.profile, profile);
         EXPECT_EQ(file.hasUnits, profile == 8u);
         EXPECT_EQ(file.blocks[0].dataSize, profile == 8u ? 32u : 24u);
@@ -310,7 +310,7 @@ Expected Chain(const std::string& name, std::uint32_t chainType, std::uint32_t n
 
 TEST(IFXWriteManager, LaysOutASmallFileByteForByte)
 {
-    Scene scene;
+    TestScene scene;
     IFXNode* group = scene.AddGroup("G", nullptr, Placement(1, 2, 3));
     MeshData data;
     data.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
@@ -320,11 +320,11 @@ TEST(IFXWriteManager, LaysOutASmallFileByteForByte)
     data.hasColor = true;
     data.color = IFXVector4(1, 0.5f, 0, 1);
     Ref<IFXAuthorCLODMesh> mesh;
-    ifxtest::NewMesh(data, mesh);
+    quelt::testing::NewMesh(data, mesh);
     scene.AddModel("Mesh", group, mesh.Get());
     const std::string path = OutputPath("ifx_byte_layout.u3d");
     ASSERT_EQ(scene.WriteTo(path), IFX_OK);
-    const std::vector<std::uint8_t> actual = ifxtest::ReadBytes(path);
+    const std::vector<std::uint8_t> actual = quelt::testing::LoadFileBytes(path);
 
     Expected groupNode;
     groupNode.Text("G");
@@ -401,7 +401,7 @@ TEST(IFXWriteManager, AnswersFailureForFilesItCannotWrite)
 {
     const std::size_t blocksBefore = IFXLiveBlockCount();
     {
-        Scene scene;
+        TestScene scene;
         scene.AddGroup("G", nullptr);
         EXPECT_EQ(scene.WriteTo(OutputPath("no-such-directory/ifx.u3d")), IFX_E_FILE_OPEN);
         // A full disk shows when the written blocks are flushed.
@@ -412,9 +412,9 @@ TEST(IFXWriteManager, AnswersFailureForFilesItCannotWrite)
         // Writing twice to one path truncates: the same bytes again.
         const std::string path = OutputPath("ifx_twice.u3d");
         ASSERT_EQ(scene.WriteTo(path), IFX_OK);
-        const std::vector<std::uint8_t> first = ifxtest::ReadBytes(path);
+        const std::vector<std::uint8_t> first = quelt::testing::LoadFileBytes(path);
         ASSERT_EQ(scene.WriteTo(path), IFX_OK);
-        EXPECT_EQ(ifxtest::ReadBytes(path), first);
+        EXPECT_EQ(quelt::testing::LoadFileBytes(path), first);
     }
     EXPECT_EQ(IFXLiveBlockCount(), blocksBefore);
 }
@@ -433,7 +433,7 @@ TEST(IFXStdio, ReleasingTheBufferClosesItsFile)
         EXPECT_EQ(stdio->Open(widePath.c_str()), IFX_E_FILE_ALREADY_OPEN);
         EXPECT_EQ(buffer->Write("U3D", 3), IFX_OK);
     }
-    EXPECT_EQ(ifxtest::ReadBytes(path), (std::vector<std::uint8_t>{'U', '3', 'D'}));
+    EXPECT_EQ(quelt::testing::LoadFileBytes(path), (std::vector<std::uint8_t>{'U', '3', 'D'}));
     ASSERT_EQ(IFXComponentRegistry::Stop(), IFX_OK);
 }
 
@@ -448,14 +448,14 @@ TEST(IFXWriteManager, RefusesScenesItCannotEncodeAndWritesNothing)
         {"two-byte characters", twoByteName, IFX_E_NAME_TOO_LONG},
     };
     for (const Case& c : cases) {
-        Scene scene;
+        TestScene scene;
         scene.AddGroup(c.name, nullptr);
         const std::string path = OutputPath("ifx_long_name.u3d");
         const IFXResult result = scene.WriteTo(path);
         EXPECT_EQ(result, c.expected) << c.what;
-        const std::vector<std::uint8_t> bytes = ifxtest::ReadBytes(path);
+        const std::vector<std::uint8_t> bytes = quelt::testing::LoadFileBytes(path);
         if (c.expected == IFX_OK) {
-            const ifxtest::File file = ifxtest::Decode(bytes);
+            const quelt::testing::DecodedFile file = quelt::testing::DecodeFile(bytes);
             ASSERT_EQ(file.nodes.size(), 1u);
             EXPECT_EQ(file.nodes[0].name, c.name);
         } else {
@@ -464,32 +464,32 @@ TEST(IFXWriteManager, RefusesScenesItCannotEncodeAndWritesNothing)
     }
 
     // A resource whose mesh names a position that does not exist cannot be encoded.
-    Scene scene;
+    TestScene scene;
     MeshData data = Tetrahedron();
     data.faces[2].b = 4;
     Ref<IFXAuthorCLODMesh> bad;
-    ifxtest::NewMesh(data, bad);
+    quelt::testing::NewMesh(data, bad);
     Ref<IFXAuthorCLODResource> resource;
     ASSERT_EQ(IFXComponentRegistry::CreateComponent(CID_CIFXAuthorCLODResource, IID_IFXAuthorCLODResource,
                                                     resource.Out()), IFX_OK);
     ASSERT_EQ(resource->SetAuthorMesh(bad.Get()), IFX_OK);
     std::uint32_t id = 0;
-    ASSERT_EQ(scene.resources->Add(ifxtest::Wide("Bad"), &id), IFX_OK);
+    ASSERT_EQ(scene.resources->Add(quelt::testing::Wide("Bad"), &id), IFX_OK);
     ASSERT_EQ(scene.resources->SetEntryObject(id, resource.Get()), IFX_OK);
     const std::string path = OutputPath("ifx_bad_index.u3d");
     EXPECT_EQ(scene.WriteTo(path), IFX_E_INVALID_RANGE);
-    EXPECT_TRUE(ifxtest::ReadBytes(path).empty());
+    EXPECT_TRUE(quelt::testing::LoadFileBytes(path).empty());
 }
 
 TEST(IFXWriteManager, WritesAModelWhoseMeshDidNotCompileWithoutItsResource)
 {
-    Scene scene;
+    TestScene scene;
     Ref<IFXAuthorCLODMesh> empty;
     ASSERT_EQ(IFXComponentRegistry::CreateComponent(CID_CIFXAuthorMesh, IID_IFXAuthorCLODMesh, empty.Out()), IFX_OK);
     IFXResult compiled = IFX_OK;
     scene.AddModel("Empty", nullptr, empty.Get(), &compiled);
     EXPECT_EQ(compiled, IFX_E_EMPTY_MESH);
-    const ifxtest::File file = WriteAndDecode(scene, "ifx_empty_mesh.u3d");
+    const quelt::testing::DecodedFile file = WriteAndDecode(scene, "ifx_empty_mesh.u3d");
     ASSERT_EQ(file.nodes.size(), 1u);
     EXPECT_EQ(file.nodes[0].resourceName, "Empty");
     EXPECT_TRUE(file.declarations.empty());
@@ -498,22 +498,22 @@ TEST(IFXWriteManager, WritesAModelWhoseMeshDidNotCompileWithoutItsResource)
 
 TEST(IFXWriteManager, RefusesAParentOutsideTheNodePalette)
 {
-    Scene scene;
+    TestScene scene;
     Ref<IFXNode> stray;
     ASSERT_EQ(IFXComponentRegistry::CreateComponent(CID_CIFXGroup, IID_IFXNode, stray.Out()), IFX_OK);
     IFXNode* child = scene.AddGroup("Child", nullptr);
     ASSERT_EQ(child->AddParent(stray.Get()), IFX_OK);
     const std::string path = OutputPath("ifx_stray_parent.u3d");
     EXPECT_EQ(scene.WriteTo(path), IFX_E_UNRESOLVED_REFERENCE);
-    EXPECT_TRUE(ifxtest::ReadBytes(path).empty());
+    EXPECT_TRUE(quelt::testing::LoadFileBytes(path).empty());
 }
 
 TEST(IFXWriteManager, OptionsMaskSelectsThePalettesWritten)
 {
-    Scene scene;
+    TestScene scene;
     MeshData data = Tetrahedron();
     Ref<IFXAuthorCLODMesh> mesh;
-    ifxtest::NewMesh(data, mesh);
+    quelt::testing::NewMesh(data, mesh);
     scene.AddModel("M", nullptr, mesh.Get());
     ASSERT_EQ(scene.sceneGraph->MarkAll(), IFX_OK);
     struct Case { std::uint32_t mask; std::size_t nodes; std::size_t meshes; };
@@ -531,7 +531,7 @@ TEST(IFXWriteManager, OptionsMaskSelectsThePalettesWritten)
         ASSERT_EQ(stdio->Open(widePath.c_str()), IFX_OK);
         ASSERT_EQ(manager->Write(buffer.Get(), c.mask), IFX_OK);
         ASSERT_EQ(stdio->Close(), IFX_OK);
-        const ifxtest::File file = ifxtest::Decode(ifxtest::ReadBytes(path));
+        const quelt::testing::DecodedFile file = quelt::testing::DecodeFile(quelt::testing::LoadFileBytes(path));
         EXPECT_TRUE(file.problems.empty());
         EXPECT_EQ(file.nodes.size(), c.nodes) << c.mask;
         EXPECT_EQ(file.meshes.size(), c.meshes) << c.mask;
@@ -541,7 +541,7 @@ TEST(IFXWriteManager, OptionsMaskSelectsThePalettesWritten)
 
 TEST(IFXWriteManager, WritesColoursTextureCoordinatesAndSeveralShadings)
 {
-    Scene scene;
+    TestScene scene;
     Ref<IFXAuthorCLODMesh> mesh;
     ASSERT_EQ(IFXComponentRegistry::CreateComponent(CID_CIFXAuthorMesh, IID_IFXAuthorCLODMesh, mesh.Out()), IFX_OK);
     IFXAuthorMeshDesc desc;
@@ -572,10 +572,10 @@ TEST(IFXWriteManager, WritesColoursTextureCoordinatesAndSeveralShadings)
         ASSERT_EQ(mesh->SetFaceMaterial(f, 1 - f), IFX_OK);
     }
     scene.AddModel("Shaded", nullptr, mesh.Get());
-    const ifxtest::File file = WriteAndDecode(scene, "ifx_shadings.u3d");
+    const quelt::testing::DecodedFile file = WriteAndDecode(scene, "ifx_shadings.u3d");
 
     ASSERT_EQ(file.declarations.size(), 1u);
-    const ifxtest::Declaration& d = file.declarations[0];
+    const quelt::testing::DecodedDeclaration& d = file.declarations[0];
     EXPECT_EQ(d.meshAttributes, 1u); // no normals
     ASSERT_EQ(d.shadings.size(), 2u);
     for (std::uint32_t s = 0; s < 2; ++s) {
@@ -586,7 +586,7 @@ TEST(IFXWriteManager, WritesColoursTextureCoordinatesAndSeveralShadings)
         EXPECT_EQ(d.shadings[s].originalShadingId, s);
     }
     ASSERT_EQ(file.meshes.size(), 1u);
-    const ifxtest::BaseMesh& m = file.meshes[0];
+    const quelt::testing::DecodedBaseMesh& m = file.meshes[0];
     EXPECT_EQ(m.diffuseColors[1], (std::array<float, 4>{0, 1, 0, 0.5f}));
     EXPECT_EQ(m.specularColors[0], (std::array<float, 4>{0.1f, 0.1f, 0.1f, 1}));
     EXPECT_EQ(m.texCoords[2], (std::array<float, 4>{1.0f, 0.0f, 0, 0}));
@@ -643,10 +643,10 @@ std::vector<std::uint8_t> SingleRunContinuation(const std::string& name, const M
 
 TEST(IFXWriteManager, BaseMeshBlocksAreWhatOneEncoderRunWrites)
 {
-    MeshData coloured = ifxtest::Grid(10, 10);
+    MeshData coloured = quelt::testing::Grid(10, 10);
     coloured.hasColor = true;
     coloured.color = IFXVector4(0.5f, 0.25f, 1, 1);
-    MeshData bare = ifxtest::Grid(7, 3);
+    MeshData bare = quelt::testing::Grid(7, 3);
     bare.normals.clear();
     bare.normalFaces.clear();
     bare.generateNormals = false;
@@ -654,20 +654,20 @@ TEST(IFXWriteManager, BaseMeshBlocksAreWhatOneEncoderRunWrites)
     const Case cases[] = {
         {"Odd", coloured},                   // static-context indices, plain part of odd length
         {"NoNormals", bare},
-        {"Grid17k", ifxtest::Grid(130, 130)}, // 17,161 positions: plain 32-bit indices
+        {"Grid17k", quelt::testing::Grid(130, 130)}, // 17,161 positions: plain 32-bit indices
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Scene scene;
+        TestScene scene;
         Ref<IFXAuthorCLODMesh> mesh;
-        ifxtest::NewMesh(c.data, mesh);
+        quelt::testing::NewMesh(c.data, mesh);
         scene.AddModel(c.name, nullptr, mesh.Get());
         const std::string path = OutputPath("ifx_single_run_" + c.name + ".u3d");
         ASSERT_EQ(scene.WriteTo(path), IFX_OK);
-        const std::vector<std::uint8_t> bytes = ifxtest::ReadBytes(path);
-        const ifxtest::File file = ifxtest::Decode(bytes);
+        const std::vector<std::uint8_t> bytes = quelt::testing::LoadFileBytes(path);
+        const quelt::testing::DecodedFile file = quelt::testing::DecodeFile(bytes);
         ASSERT_TRUE(file.problems.empty());
-        const ifxtest::Block& block = file.blocks.back();
+        const quelt::testing::DecodedBlock& block = file.blocks.back();
         ASSERT_EQ(block.type, 0xFFFFFF3Bu);
 
         std::size_t dataSize = 0;
@@ -682,13 +682,13 @@ TEST(IFXWriteManager, WritesTheWorldAfterTheNamedParents)
 {
     // A node under the world and under a group: the group's entry and matrix come first, so a
     // reader pairing named parents with matrices by position places it right.
-    Scene scene;
+    TestScene scene;
     IFXNode* group = scene.AddGroup("Group", nullptr);
     IFXNode* node = scene.AddGroup("Shared", nullptr, Placement(1, 0, 0));
     ASSERT_EQ(node->AddParent(group), IFX_OK);
     ASSERT_EQ(node->SetMatrix(1, Placement(0, 2, 0)), IFX_OK);
-    const ifxtest::File file = WriteAndDecode(scene, "ifx_world_last.u3d");
-    const ifxtest::Node* shared = FindNode(file, "Shared");
+    const quelt::testing::DecodedFile file = WriteAndDecode(scene, "ifx_world_last.u3d");
+    const quelt::testing::DecodedNode* shared = FindNode(file, "Shared");
     ASSERT_NE(shared, nullptr);
     ASSERT_EQ(shared->parents.size(), 2u);
     EXPECT_EQ(shared->parents[0].name, "Group");

@@ -1,13 +1,13 @@
-#ifndef QUELTU3D_TESTS_U3DTESTBLOCKTYPES_HXX
-#define QUELTU3D_TESTS_U3DTESTBLOCKTYPES_HXX
+#ifndef QUELTU3D_TESTS_TESTBLOCKTYPES_HXX
+#define QUELTU3D_TESTS_TESTBLOCKTYPES_HXX
 
 #include <cstdint>
 
 namespace quelt {
-namespace test {
+namespace testing {
 
 // Block type codes used by the test builders.
-namespace U3DTestBlockTypes {
+namespace TestBlockTypes {
 constexpr std::uint32_t FileHeader = 0x00443355;
 constexpr std::uint32_t ModifierChain = 0xFFFFFF14;
 constexpr std::uint32_t PriorityUpdate = 0xFFFFFF15;
@@ -31,9 +31,9 @@ constexpr std::uint32_t LitTextureShader = 0xFFFFFF53;
 constexpr std::uint32_t MaterialResource = 0xFFFFFF54;
 constexpr std::uint32_t TextureDeclaration = 0xFFFFFF55;
 constexpr std::uint32_t TextureContinuation = 0xFFFFFF5C;
-} // namespace U3DTestBlockTypes
+} // namespace TestBlockTypes
 
-} // namespace test
+} // namespace testing
 } // namespace quelt
 
 #endif

@@ -1,5 +1,5 @@
-#ifndef QUELTU3D_TESTS_WRITER_TESTSCENES_HXX
-#define QUELTU3D_TESTS_WRITER_TESTSCENES_HXX
+#ifndef QUELTU3D_TESTS_TESTEXPORTSCENES_HXX
+#define QUELTU3D_TESTS_TESTEXPORTSCENES_HXX
 
 // Small models to export and ways to look into the scenes an export builds.
 
@@ -24,7 +24,8 @@
 #include <string>
 #include <vector>
 
-namespace writertest {
+namespace quelt {
+namespace testing {
 
 using quelt::internal::U3DBase_IFXRef;
 
@@ -157,6 +158,7 @@ inline IFXMatrix4x4 MatrixOf(IFXNode* node)
     return matrix;
 }
 
-} // namespace writertest
+} // namespace testing
+} // namespace quelt
 
 #endif

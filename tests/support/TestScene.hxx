@@ -1,5 +1,5 @@
-#ifndef QUELTU3D_TESTS_IFX_TESTSCENE_HXX
-#define QUELTU3D_TESTS_IFX_TESTSCENE_HXX
+#ifndef QUELTU3D_TESTS_TESTSCENE_HXX
+#define QUELTU3D_TESTS_TESTSCENE_HXX
 
 #include <IFXAuthorCLODMesh.hxx>
 #include <IFXAuthorCLODResource.hxx>
@@ -7,6 +7,7 @@
 #include <IFXComponentRegistry.hxx>
 #include <IFXCoreServices.hxx>
 #include <IFXIdentifiers.hxx>
+#include <IFXMatrix4x4.hxx>
 #include <IFXMarker.hxx>
 #include <IFXModel.hxx>
 #include <IFXNode.hxx>
@@ -16,11 +17,13 @@
 #include <IFXStdio.hxx>
 #include <IFXWriteBuffer.hxx>
 #include <IFXWriteManager.hxx>
+#include <TestFiles.hxx>
 
 #include <string>
 #include <vector>
 
-namespace ifxtest {
+namespace quelt {
+namespace testing {
 
 // Holds one counted reference of the writer layer.
 template <typename T>
@@ -44,10 +47,13 @@ private:
 
 IFXString Wide(const std::string& utf8);
 
+// The identity with a translation, as a node's parent matrix.
+IFXMatrix4x4 SceneTranslation(float x, float y, float z);
+
 // A scene built the way the export builds one: registry started, core services initialised,
 // scene graph, node palette, world node. Every member is released (and the registry stopped)
 // on destruction.
-struct Scene
+struct TestScene
 {
     Ref<IFXCoreServices> services;
     Ref<IFXSceneGraph> sceneGraph;
@@ -55,8 +61,8 @@ struct Scene
     Ref<IFXPalette> resources;
     Ref<IFXNode> world;
 
-    explicit Scene(std::uint32_t profile = 0, double units = 1.0);
-    ~Scene();
+    explicit TestScene(std::uint32_t profile = 0, double units = 1.0);
+    ~TestScene();
 
     // A group node named `name` under `parent` (the world when null) with `matrix`; owned by
     // the node palette.
@@ -87,8 +93,7 @@ void NewMesh(const MeshData& data, Ref<IFXAuthorCLODMesh>& mesh);
 // A grid of quads split into two triangles each, with one normal per position.
 MeshData Grid(std::uint32_t columns, std::uint32_t rows);
 
-std::string OutputPath(const std::string& fileName);
-
-} // namespace ifxtest
+} // namespace testing
+} // namespace quelt
 
 #endif

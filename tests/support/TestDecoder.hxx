@@ -1,5 +1,7 @@
-#ifndef QUELTU3D_TESTS_IFX_U3DTESTDECODER_HXX
-#define QUELTU3D_TESTS_IFX_U3DTESTDECODER_HXX
+#ifndef QUELTU3D_TESTS_TESTDECODER_HXX
+#define QUELTU3D_TESTS_TESTDECODER_HXX
+
+#include <TestFiles.hxx>
 
 #include <array>
 #include <cstdint>
@@ -9,9 +11,10 @@
 // A test-side reader of the files the writer layer produces: it walks the block framing, checks
 // padding and chain layout, and decodes the node, declaration and base mesh blocks with the
 // reader's decompressor. Anything unexpected is recorded in `problems`.
-namespace ifxtest {
+namespace quelt {
+namespace testing {
 
-struct Block
+struct DecodedBlock
 {
     std::uint32_t type = 0;
     std::uint32_t dataSize = 0;
@@ -20,30 +23,30 @@ struct Block
     std::vector<std::uint8_t> data; // dataSize bytes
 };
 
-struct Parent
+struct DecodedParent
 {
     std::string name;
     std::array<float, 16> matrix{};
 };
 
-struct Node
+struct DecodedNode
 {
     std::string chainName;
     bool isModel = false;
     std::string name;
-    std::vector<Parent> parents;
+    std::vector<DecodedParent> parents;
     std::string resourceName;
     std::uint32_t visibility = 0;
 };
 
-struct ShadingDescription
+struct DecodedShadingDescription
 {
     std::uint32_t attributes = 0;
     std::vector<std::uint32_t> textureCoordDimensions;
     std::uint32_t originalShadingId = 0;
 };
 
-struct Declaration
+struct DecodedDeclaration
 {
     std::string chainName;
     std::string name;
@@ -51,7 +54,7 @@ struct Declaration
     std::uint32_t meshAttributes = 0;
     std::uint32_t faceCount = 0, positionCount = 0, normalCount = 0;
     std::uint32_t diffuseCount = 0, specularCount = 0, texCoordCount = 0;
-    std::vector<ShadingDescription> shadings;
+    std::vector<DecodedShadingDescription> shadings;
     std::uint32_t minimumResolution = 0, maximumResolution = 0;
     std::array<std::uint32_t, 3> qualityFactors{};
     std::array<float, 5> inverseQuantisation{};
@@ -59,18 +62,18 @@ struct Declaration
     std::uint32_t boneCount = 0;
 };
 
-struct Corner
+struct DecodedCorner
 {
     std::uint32_t position = 0, normal = 0, diffuse = 0, specular = 0, texCoord = 0;
 };
 
-struct Face
+struct DecodedFace
 {
     std::uint32_t shadingId = 0;
-    std::array<Corner, 3> corners;
+    std::array<DecodedCorner, 3> corners;
 };
 
-struct BaseMesh
+struct DecodedBaseMesh
 {
     std::string name;
     std::uint32_t chainIndex = 0;
@@ -78,10 +81,10 @@ struct BaseMesh
     std::uint32_t diffuseCount = 0, specularCount = 0, texCoordCount = 0;
     std::vector<std::array<float, 3>> positions, normals;
     std::vector<std::array<float, 4>> diffuseColors, specularColors, texCoords;
-    std::vector<Face> faces;
+    std::vector<DecodedFace> faces;
 };
 
-struct File
+struct DecodedFile
 {
     std::int16_t majorVersion = 0, minorVersion = 0;
     std::uint32_t profile = 0;
@@ -91,16 +94,16 @@ struct File
     double units = 0.0;
     bool hasUnits = false;
 
-    std::vector<Block> blocks;  // top level, in file order
-    std::vector<Node> nodes;
-    std::vector<Declaration> declarations;
-    std::vector<BaseMesh> meshes;
+    std::vector<DecodedBlock> blocks;  // top level, in file order
+    std::vector<DecodedNode> nodes;
+    std::vector<DecodedDeclaration> declarations;
+    std::vector<DecodedBaseMesh> meshes;
     std::vector<std::string> problems;
 };
 
-std::vector<std::uint8_t> ReadBytes(const std::string& path);
-File Decode(const std::vector<std::uint8_t>& bytes);
+DecodedFile DecodeFile(const std::vector<std::uint8_t>& bytes);
 
-} // namespace ifxtest
+} // namespace testing
+} // namespace quelt
 
 #endif

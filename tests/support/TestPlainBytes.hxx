@@ -1,5 +1,7 @@
-#ifndef QUELTU3D_TESTS_READERTESTBYTES_HXX
-#define QUELTU3D_TESTS_READERTESTBYTES_HXX
+#ifndef QUELTU3D_TESTS_TESTPLAINBYTES_HXX
+#define QUELTU3D_TESTS_TESTPLAINBYTES_HXX
+
+#include <TestFiles.hxx>
 
 #include <array>
 #include <cstdint>
@@ -14,52 +16,38 @@
 namespace quelt {
 namespace testing {
 
-using Bytes = std::vector<std::uint8_t>;
-
-// The bytes of a file; empty when it cannot be read.
-inline Bytes LoadFileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The bytes of one of the committed corpus files.
-inline Bytes LoadCorpusFile(const std::string& name)
-{
-    return LoadFileBytes(std::string(QUELTU3D_CORPUS_DIR) + "/" + name);
-}
-
-// Plain little-endian block data, written byte by byte as a reader that only uses plain reads
-// sees it.
-class PlainData
+// Plain little-endian block data and its framing, written byte by byte. This builder stays apart
+// from TestBlockBuilder on purpose: it does not use the bit-stream encoder, so the decoder is checked
+// against bytes that the encoder did not make, and a fault the two share cannot hide itself.
+class TestPlainBytes
 {
 public:
-    PlainData& U8(std::uint8_t v)
+    TestPlainBytes& U8(std::uint8_t v)
     {
         bytes.push_back(v);
         return *this;
     }
-    PlainData& U16(std::uint16_t v) { return U8(std::uint8_t(v)).U8(std::uint8_t(v >> 8)); }
-    PlainData& U32(std::uint32_t v) { return U16(std::uint16_t(v)).U16(std::uint16_t(v >> 16)); }
-    PlainData& F32(float v)
+    TestPlainBytes& U16(std::uint16_t v) { return U8(std::uint8_t(v)).U8(std::uint8_t(v >> 8)); }
+    TestPlainBytes& U32(std::uint32_t v) { return U16(std::uint16_t(v)).U16(std::uint16_t(v >> 16)); }
+    TestPlainBytes& F32(float v)
     {
         std::uint32_t bits;
         std::memcpy(&bits, &v, 4);
         return U32(bits);
     }
-    PlainData& String(const std::string& s)
+    TestPlainBytes& String(const std::string& s)
     {
         U16(std::uint16_t(s.size()));
         bytes.insert(bytes.end(), s.begin(), s.end());
         return *this;
     }
-    PlainData& Raw(const Bytes& more)
+    TestPlainBytes& Raw(const Bytes& more)
     {
         bytes.insert(bytes.end(), more.begin(), more.end());
         return *this;
     }
     // A column-major 4x4 matrix: the identity with a translation in elements 12 to 14.
-    PlainData& Translation(float x, float y, float z)
+    TestPlainBytes& Translation(float x, float y, float z)
     {
         const float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1};
         for (float v : m) {
@@ -82,7 +70,7 @@ inline Bytes Padded(Bytes b)
 // A whole block: type, data size, metadata size, padded data, padded metadata.
 inline Bytes Block(std::uint32_t type, const Bytes& data, const Bytes& metaData = {})
 {
-    PlainData out;
+    TestPlainBytes out;
     out.U32(type).U32(std::uint32_t(data.size())).U32(std::uint32_t(metaData.size()));
     out.Raw(Padded(data)).Raw(Padded(metaData));
     return out.bytes;
@@ -91,7 +79,7 @@ inline Bytes Block(std::uint32_t type, const Bytes& data, const Bytes& metaData 
 inline Bytes FileHeaderBlock()
 {
     // Profile, version and units of a real header; the reader looks at the type only.
-    PlainData data;
+    TestPlainBytes data;
     data.U16(0).U16(0).U32(0).U32(36).U32(0).U32(0);
     return Block(0x00443355u, data.bytes);
 }
@@ -106,31 +94,31 @@ inline Bytes File(std::initializer_list<Bytes> blocks)
     return out;
 }
 
-struct Parent
+struct PlainParent
 {
     std::string name;
     float x = 0, y = 0, z = 0;
 };
 
-inline PlainData NodePart(const std::string& name, const std::vector<Parent>& parents)
+inline TestPlainBytes NodePart(const std::string& name, const std::vector<PlainParent>& parents)
 {
-    PlainData data;
+    TestPlainBytes data;
     data.String(name).U32(std::uint32_t(parents.size()));
-    for (const Parent& p : parents) {
+    for (const PlainParent& p : parents) {
         data.String(p.name).Translation(p.x, p.y, p.z);
     }
     return data;
 }
 
-inline Bytes GroupNodeBlock(const std::string& name, const std::vector<Parent>& parents = {})
+inline Bytes GroupNodeBlock(const std::string& name, const std::vector<PlainParent>& parents = {})
 {
     return Block(0xFFFFFF21u, NodePart(name, parents).bytes);
 }
 
-inline Bytes ModelNodeBlock(const std::string& name, const std::vector<Parent>& parents,
+inline Bytes ModelNodeBlock(const std::string& name, const std::vector<PlainParent>& parents,
                             const std::string& resource, std::uint32_t visibility = 1)
 {
-    PlainData data = NodePart(name, parents);
+    TestPlainBytes data = NodePart(name, parents);
     data.String(resource).U32(visibility);
     return Block(0xFFFFFF22u, data.bytes);
 }
@@ -138,7 +126,7 @@ inline Bytes ModelNodeBlock(const std::string& name, const std::vector<Parent>& 
 // Modifier chain data without bounds: name, type, attributes 0, padding, count, blocks.
 inline Bytes ChainData(const std::string& name, const std::vector<Bytes>& nested, std::uint32_t chainType = 0)
 {
-    PlainData data;
+    TestPlainBytes data;
     data.String(name).U32(chainType).U32(0);
     data.bytes = Padded(data.bytes);
     data.U32(std::uint32_t(nested.size()));

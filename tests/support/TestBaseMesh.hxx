@@ -1,5 +1,5 @@
-#ifndef QUELTU3D_TESTS_U3DTESTBASEMESH_HXX
-#define QUELTU3D_TESTS_U3DTESTBASEMESH_HXX
+#ifndef QUELTU3D_TESTS_TESTBASEMESH_HXX
+#define QUELTU3D_TESTS_TESTBASEMESH_HXX
 
 #include <array>
 #include <cstddef>
@@ -9,14 +9,14 @@
 #include <vector>
 
 namespace quelt {
-namespace test {
+namespace testing {
 
 // The content of a CLOD base mesh continuation block. The counts written are the sizes of the
 // arrays unless declaredCounts gives others (face, position, normal, diffuse, specular and
 // texture coordinate count). The indices a corner carries follow the counts written, unless
 // shadings is set: then they follow the shading that the face's id names, as the mesh's
-// declaration (U3DTestBlocks::DeclarationFor) describes it.
-struct U3DTestBaseMesh
+// declaration (TestBlocks::DeclarationFor) describes it.
+struct TestBaseMesh
 {
     struct Corner
     {
@@ -72,7 +72,7 @@ struct U3DTestBaseMesh
     }
 };
 
-} // namespace test
+} // namespace testing
 } // namespace quelt
 
 #endif

@@ -1,5 +1,5 @@
-#ifndef QUELTU3D_TESTS_U3DTESTRECORDS_HXX
-#define QUELTU3D_TESTS_U3DTESTRECORDS_HXX
+#ifndef QUELTU3D_TESTS_TESTRECORDS_HXX
+#define QUELTU3D_TESTS_TESTRECORDS_HXX
 
 #include <array>
 #include <cstdint>
@@ -7,20 +7,20 @@
 #include <vector>
 
 namespace quelt {
-namespace test {
+namespace testing {
 
-// Plain records that the block layouts of U3DTestBlocks are written from.
+// Plain records that the block layouts of TestBlocks are written from.
 
-using U3DTestMatrix = std::array<float, 16>; // column by column, translation in 12 to 14
+using Matrix = std::array<float, 16>; // column by column, translation in 12 to 14
 
-inline U3DTestMatrix U3DTestIdentity()
+inline Matrix Identity()
 {
     return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 }
 
-inline U3DTestMatrix U3DTestTranslation(float x, float y, float z)
+inline Matrix Translation(float x, float y, float z)
 {
-    U3DTestMatrix m = U3DTestIdentity();
+    Matrix m = Identity();
     m[12] = x;
     m[13] = y;
     m[14] = z;
@@ -28,13 +28,13 @@ inline U3DTestMatrix U3DTestTranslation(float x, float y, float z)
 }
 
 // A node's parent entry: the parent's name (empty for the world) and the node's transform.
-struct U3DTestParent
+struct TestParent
 {
     std::string name;
-    U3DTestMatrix transform = U3DTestIdentity();
+    Matrix transform = Identity();
 };
 
-struct U3DTestMaterial
+struct TestMaterial
 {
     std::uint32_t attributes = 0x3F;
     std::array<float, 3> ambient{0.2f, 0.2f, 0.2f};
@@ -45,7 +45,7 @@ struct U3DTestMaterial
     float opacity = 1.0f;
 };
 
-struct U3DTestShadingDescription
+struct TestShadingDescription
 {
     std::uint32_t attributes = 0;
     std::vector<std::uint32_t> textureCoordDimensions; // one per texture layer
@@ -53,7 +53,7 @@ struct U3DTestShadingDescription
 };
 
 // A CLOD mesh declaration with the defaults of a base-only mesh.
-struct U3DTestMeshDeclaration
+struct TestMeshDeclaration
 {
     std::string name;
     std::uint32_t chainIndex = 0;
@@ -64,7 +64,7 @@ struct U3DTestMeshDeclaration
     std::uint32_t diffuseColorCount = 0;
     std::uint32_t specularColorCount = 0;
     std::uint32_t textureCoordCount = 0;
-    std::vector<U3DTestShadingDescription> shadings{U3DTestShadingDescription{}};
+    std::vector<TestShadingDescription> shadings{TestShadingDescription{}};
     std::uint32_t minimumResolution = 0;
     std::uint32_t finalMaximumResolution = 0;
     std::array<std::uint32_t, 3> qualityFactors{1000, 1000, 1000};
@@ -73,7 +73,7 @@ struct U3DTestMeshDeclaration
     std::uint32_t boneCount = 0;
 };
 
-} // namespace test
+} // namespace testing
 } // namespace quelt
 
 #endif

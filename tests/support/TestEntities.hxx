@@ -1,7 +1,9 @@
-#ifndef QUELTU3D_TESTS_MODELGENTESTENTITIES_HXX
-#define QUELTU3D_TESTS_MODELGENTESTENTITIES_HXX
+#ifndef QUELTU3D_TESTS_TESTENTITIES_HXX
+#define QUELTU3D_TESTS_TESTENTITIES_HXX
 
 // Decoded entities built by hand, as the parse and its reference resolution would leave them.
+
+#include <TestRecords.hxx>
 
 #include <U3DBase_Model.hxx>
 #include <U3DSchema_BaseCornerInfo.hxx>
@@ -23,13 +25,6 @@
 
 namespace quelt {
 namespace testing {
-
-using Matrix = std::array<float, 16>;
-
-inline Matrix Translation(float x, float y, float z)
-{
-    return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1};
-}
 
 inline boost::intrusive_ptr<internal::U3DSchema_GroupNode> Group(const char* name)
 {

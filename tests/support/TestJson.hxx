@@ -1,5 +1,5 @@
-#ifndef QUELTU3D_TESTS_MINIJSON_HXX
-#define QUELTU3D_TESTS_MINIJSON_HXX
+#ifndef QUELTU3D_TESTS_TESTJSON_HXX
+#define QUELTU3D_TESTS_TESTJSON_HXX
 
 // A small JSON reader for tests that check a program's output. It raises std::runtime_error on any
 // text that is not one complete JSON value.
@@ -42,12 +42,12 @@ struct JsonValue
     bool Has(const std::string& key) const { return kind == Kind::Object && object.count(key) != 0; }
 };
 
-class MiniJson
+class TestJson
 {
 public:
     static JsonValue Parse(const std::string& text)
     {
-        MiniJson parser(text);
+        TestJson parser(text);
         JsonValue value = parser.Value();
         parser.SkipSpace();
         if (parser.myPos != text.size()) {
@@ -57,7 +57,7 @@ public:
     }
 
 private:
-    explicit MiniJson(const std::string& text) : myText(text) {}
+    explicit TestJson(const std::string& text) : myText(text) {}
 
     void SkipSpace()
     {

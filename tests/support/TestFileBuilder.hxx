@@ -1,9 +1,10 @@
-#ifndef QUELTU3D_TESTS_U3DTESTFILEBUILDER_HXX
-#define QUELTU3D_TESTS_U3DTESTFILEBUILDER_HXX
+#ifndef QUELTU3D_TESTS_TESTFILEBUILDER_HXX
+#define QUELTU3D_TESTS_TESTFILEBUILDER_HXX
 
-#include <U3DTestBlock.hxx>
-#include <U3DTestBlockBuilder.hxx>
-#include <U3DTestBlockTypes.hxx>
+#include <TestBlock.hxx>
+#include <TestBlockBuilder.hxx>
+#include <TestBlockTypes.hxx>
+#include <TestFiles.hxx>
 
 #include <cstdio>
 #include <cstring>
@@ -12,15 +13,15 @@
 #include <vector>
 
 namespace quelt {
-namespace test {
+namespace testing {
 
 // A whole U3D file: a file header block, then the added blocks in order. The header's fields
 // default to what writers put there (version 0.0, profile 0, declaration size 36, UTF-8) and its
 // file size is the real size of the result; every field can be changed for malformed files.
-class U3DTestFileBuilder
+class TestFileBuilder
 {
 public:
-    std::uint32_t headerType = U3DTestBlockTypes::FileHeader;
+    std::uint32_t headerType = TestBlockTypes::FileHeader;
     std::int16_t majorVersion = 0;
     std::int16_t minorVersion = 0;
     std::uint32_t profile = 0;
@@ -29,21 +30,21 @@ public:
     std::uint32_t characterEncoding = 106;
     std::optional<double> unitsScalingFactor; // written after the encoding when set
 
-    U3DTestFileBuilder& Add(const U3DTestBlock& block)
+    TestFileBuilder& Add(const TestBlock& block)
     {
         m_blocks.push_back(block);
         return *this;
     }
 
-    U3DTestFileBuilder& Add(const std::vector<U3DTestBlock>& blocks)
+    TestFileBuilder& Add(const std::vector<TestBlock>& blocks)
     {
         m_blocks.insert(m_blocks.end(), blocks.begin(), blocks.end());
         return *this;
     }
 
-    U3DTestBlock HeaderBlock(std::uint64_t size) const
+    TestBlock HeaderBlock(std::uint64_t size) const
     {
-        U3DTestBlockBuilder builder;
+        TestBlockBuilder builder;
         builder.U16(std::uint16_t(majorVersion)).U16(std::uint16_t(minorVersion)).U32(profile)
             .U32(declarationSize).U64(fileSize.value_or(size)).U32(characterEncoding);
         if (unitsScalingFactor) {
@@ -58,7 +59,7 @@ public:
     std::vector<std::uint8_t> Bytes() const
     {
         std::vector<std::uint8_t> body;
-        for (const U3DTestBlock& block : m_blocks) {
+        for (const TestBlock& block : m_blocks) {
             const std::vector<std::uint8_t> framed = block.Framed();
             body.insert(body.end(), framed.begin(), framed.end());
         }
@@ -68,22 +69,13 @@ public:
         return bytes;
     }
 
-    bool WriteTo(const std::string& path) const
-    {
-        const std::vector<std::uint8_t> bytes = Bytes();
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        if (file == nullptr) {
-            return false;
-        }
-        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-        return std::fclose(file) == 0 && written;
-    }
+    bool WriteTo(const std::string& path) const { return WriteFileBytes(path, Bytes()); }
 
 private:
-    std::vector<U3DTestBlock> m_blocks;
+    std::vector<TestBlock> m_blocks;
 };
 
-} // namespace test
+} // namespace testing
 } // namespace quelt
 
 #endif

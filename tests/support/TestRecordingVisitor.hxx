@@ -1,5 +1,5 @@
-#ifndef QUELTU3D_TESTS_RECORDINGENTITYVISITOR_HXX
-#define QUELTU3D_TESTS_RECORDINGENTITYVISITOR_HXX
+#ifndef QUELTU3D_TESTS_TESTRECORDINGVISITOR_HXX
+#define QUELTU3D_TESTS_TESTRECORDINGVISITOR_HXX
 
 #include <U3DBase_EntityVisitor.hxx>
 #include <U3DSchema_CLODBaseMeshContinuation.hxx>
@@ -17,7 +17,7 @@ namespace testing {
 
 // Records every VisitEnter: the entity's run-time class and whether the general overload
 // was called. Answers the same fixed value to every visit.
-class RecordingEntityVisitor : public internal::U3DBase_EntityVisitor
+class TestRecordingVisitor : public internal::U3DBase_EntityVisitor
 {
 public:
     struct Visit
@@ -27,7 +27,7 @@ public:
         bool general;
     };
 
-    explicit RecordingEntityVisitor(bool answer) : myAnswer(answer) {}
+    explicit TestRecordingVisitor(bool answer) : myAnswer(answer) {}
 
     bool VisitEnter(internal::U3DSchema_CLODBaseMeshContinuation& e) override { return Record(e, false); }
     bool VisitEnter(internal::U3DSchema_LitTextureShader& e) override { return Record(e, false); }

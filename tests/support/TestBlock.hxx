@@ -1,16 +1,16 @@
-#ifndef QUELTU3D_TESTS_U3DTESTBLOCK_HXX
-#define QUELTU3D_TESTS_U3DTESTBLOCK_HXX
+#ifndef QUELTU3D_TESTS_TESTBLOCK_HXX
+#define QUELTU3D_TESTS_TESTBLOCK_HXX
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace quelt {
-namespace test {
+namespace testing {
 
 // One U3D block as a test builds it: its type, its data and metadata without padding, and
 // optional wrong sizes to write into its header instead of the real ones.
-struct U3DTestBlock
+struct TestBlock
 {
     std::uint32_t type = 0;
     std::vector<std::uint8_t> data;
@@ -48,7 +48,7 @@ struct U3DTestBlock
     }
 };
 
-} // namespace test
+} // namespace testing
 } // namespace quelt
 
 #endif

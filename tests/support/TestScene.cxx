@@ -1,15 +1,25 @@
-#include "ifx_TestScene.hxx"
+#include "TestScene.hxx"
 
 #include <IFXAuthorGeomCompileParams.hxx>
 
-namespace ifxtest {
+namespace quelt {
+namespace testing {
 
 IFXString Wide(const std::string& utf8)
 {
     return IFXString::FromUTF8(utf8.data(), utf8.size());
 }
 
-Scene::Scene(std::uint32_t profile, double units)
+IFXMatrix4x4 SceneTranslation(float x, float y, float z)
+{
+    IFXMatrix4x4 m;
+    m[12] = x;
+    m[13] = y;
+    m[14] = z;
+    return m;
+}
+
+TestScene::TestScene(std::uint32_t profile, double units)
 {
     IFXComponentRegistry::Start();
     IFXComponentRegistry::CreateComponent(CID_CIFXCoreServices, IID_IFXCoreServices, services.Out());
@@ -28,7 +38,7 @@ Scene::Scene(std::uint32_t profile, double units)
     }
 }
 
-Scene::~Scene()
+TestScene::~TestScene()
 {
     world.Reset();
     resources.Reset();
@@ -53,7 +63,7 @@ void Register(IFXPalette& palette, IFXSceneGraph& sceneGraph, IFXUnknown* node, 
 
 } // namespace
 
-IFXNode* Scene::AddGroup(const std::string& name, IFXNode* parent, const IFXMatrix4x4& matrix)
+IFXNode* TestScene::AddGroup(const std::string& name, IFXNode* parent, const IFXMatrix4x4& matrix)
 {
     Ref<IFXNode> node;
     IFXComponentRegistry::CreateComponent(CID_CIFXGroup, IID_IFXNode, node.Out());
@@ -63,7 +73,7 @@ IFXNode* Scene::AddGroup(const std::string& name, IFXNode* parent, const IFXMatr
     return node.Get(); // the palette keeps it
 }
 
-IFXNode* Scene::AddModel(const std::string& name, IFXNode* parent, IFXAuthorCLODMesh* mesh,
+IFXNode* TestScene::AddModel(const std::string& name, IFXNode* parent, IFXAuthorCLODMesh* mesh,
                          IFXResult* compileResult)
 {
     Ref<IFXModel> model;
@@ -92,7 +102,7 @@ IFXNode* Scene::AddModel(const std::string& name, IFXNode* parent, IFXAuthorCLOD
     return model.Get();
 }
 
-IFXResult Scene::WriteTo(const std::string& path)
+IFXResult TestScene::WriteTo(const std::string& path)
 {
     Ref<IFXWriteManager> manager;
     IFXResult result = IFXComponentRegistry::CreateComponent(CID_CIFXWriteManager, IID_IFXWriteManager,
@@ -181,9 +191,5 @@ MeshData Grid(std::uint32_t columns, std::uint32_t rows)
     return data;
 }
 
-std::string OutputPath(const std::string& fileName)
-{
-    return std::string(QUELTU3D_TEST_OUTPUT_DIR) + "/" + fileName;
-}
-
-} // namespace ifxtest
+} // namespace testing
+} // namespace quelt

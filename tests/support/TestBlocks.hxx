@@ -1,70 +1,70 @@
-#ifndef QUELTU3D_TESTS_U3DTESTBLOCKS_HXX
-#define QUELTU3D_TESTS_U3DTESTBLOCKS_HXX
+#ifndef QUELTU3D_TESTS_TESTBLOCKS_HXX
+#define QUELTU3D_TESTS_TESTBLOCKS_HXX
 
-#include <U3DTestBaseMesh.hxx>
-#include <U3DTestBlock.hxx>
-#include <U3DTestBlockBuilder.hxx>
-#include <U3DTestBlockTypes.hxx>
-#include <U3DTestRecords.hxx>
+#include <TestBaseMesh.hxx>
+#include <TestBlock.hxx>
+#include <TestBlockBuilder.hxx>
+#include <TestBlockTypes.hxx>
+#include <TestRecords.hxx>
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace quelt {
-namespace test {
+namespace testing {
 
-// The block layouts that the library reads, written with U3DTestBlockBuilder.
-class U3DTestBlocks
+// The block layouts that the library reads, written with TestBlockBuilder.
+class TestBlocks
 {
 public:
-    static U3DTestBlock PriorityUpdate(std::uint32_t priority)
+    static TestBlock PriorityUpdate(std::uint32_t priority)
     {
-        return U3DTestBlockBuilder().U32(priority).Build(U3DTestBlockTypes::PriorityUpdate);
+        return TestBlockBuilder().U32(priority).Build(TestBlockTypes::PriorityUpdate);
     }
 
     // Name, chain type, attributes, the bounds that the attributes announce (sphere: 4 floats when
     // bit 0x1 is set, then box: 6 floats when bit 0x2 is set), padding to 4 counted from the
     // chain's data start, modifier count, then the framed nested blocks.
-    static U3DTestBlock ModifierChain(const std::string& name, std::uint32_t chainType,
-                                      const std::vector<U3DTestBlock>& modifiers, std::uint32_t attributes = 0,
+    static TestBlock ModifierChain(const std::string& name, std::uint32_t chainType,
+                                      const std::vector<TestBlock>& modifiers, std::uint32_t attributes = 0,
                                       const std::vector<float>& bounds = {},
                                       std::optional<std::uint32_t> modifierCount = std::nullopt)
     {
-        U3DTestBlockBuilder header;
+        TestBlockBuilder header;
         header.String(name).U32(chainType).U32(attributes).F32Range(bounds);
-        U3DTestBlock chain;
-        chain.type = U3DTestBlockTypes::ModifierChain;
+        TestBlock chain;
+        chain.type = TestBlockTypes::ModifierChain;
         chain.data = header.Data();
-        U3DTestBlock::PadToFour(chain.data);
-        U3DTestBlock::AppendU32(chain.data, modifierCount.value_or(std::uint32_t(modifiers.size())));
-        for (const U3DTestBlock& modifier : modifiers) {
+        TestBlock::PadToFour(chain.data);
+        TestBlock::AppendU32(chain.data, modifierCount.value_or(std::uint32_t(modifiers.size())));
+        for (const TestBlock& modifier : modifiers) {
             const std::vector<std::uint8_t> framed = modifier.Framed();
             chain.data.insert(chain.data.end(), framed.begin(), framed.end());
         }
         return chain;
     }
 
-    static U3DTestBlock GroupNode(const std::string& name, const std::vector<U3DTestParent>& parents)
+    static TestBlock GroupNode(const std::string& name, const std::vector<TestParent>& parents)
     {
-        U3DTestBlockBuilder builder;
+        TestBlockBuilder builder;
         WriteNodeHeader(builder, name, parents);
-        return builder.Build(U3DTestBlockTypes::GroupNode);
+        return builder.Build(TestBlockTypes::GroupNode);
     }
 
-    static U3DTestBlock ModelNode(const std::string& name, const std::vector<U3DTestParent>& parents,
+    static TestBlock ModelNode(const std::string& name, const std::vector<TestParent>& parents,
                                   const std::string& resourceName, std::uint32_t visibility = 1)
     {
-        U3DTestBlockBuilder builder;
+        TestBlockBuilder builder;
         WriteNodeHeader(builder, name, parents);
         builder.String(resourceName).U32(visibility);
-        return builder.Build(U3DTestBlockTypes::ModelNode);
+        return builder.Build(TestBlockTypes::ModelNode);
     }
 
-    static U3DTestBlock ShadingModifier(const std::string& name, const std::vector<std::vector<std::string>>& shaderLists,
+    static TestBlock ShadingModifier(const std::string& name, const std::vector<std::vector<std::string>>& shaderLists,
                                         std::uint32_t chainIndex = 1, std::uint32_t attributes = 0xF)
     {
-        U3DTestBlockBuilder builder;
+        TestBlockBuilder builder;
         builder.String(name).U32(chainIndex).U32(attributes).U32(std::uint32_t(shaderLists.size()));
         for (const std::vector<std::string>& list : shaderLists) {
             builder.U32(std::uint32_t(list.size()));
@@ -72,36 +72,36 @@ public:
                 builder.String(shader);
             }
         }
-        return builder.Build(U3DTestBlockTypes::ShadingModifier);
+        return builder.Build(TestBlockTypes::ShadingModifier);
     }
 
     // An untextured lit texture shader: attributes, alpha test reference and function, colour
     // blend function, render pass flags, shader channels 0, alpha texture channels 0, material.
-    static U3DTestBlock LitTextureShader(const std::string& name, const std::string& materialName,
+    static TestBlock LitTextureShader(const std::string& name, const std::string& materialName,
                                          std::uint32_t attributes = 1)
     {
-        return U3DTestBlockBuilder()
+        return TestBlockBuilder()
             .String(name).U32(attributes).F32(0.0f).U32(0x617).U32(0x606).U32(1).U32(0).U32(0)
             .String(materialName)
-            .Build(U3DTestBlockTypes::LitTextureShader);
+            .Build(TestBlockTypes::LitTextureShader);
     }
 
-    static U3DTestBlock MaterialResource(const std::string& name, const U3DTestMaterial& material = {})
+    static TestBlock MaterialResource(const std::string& name, const TestMaterial& material = {})
     {
-        return U3DTestBlockBuilder()
+        return TestBlockBuilder()
             .String(name).U32(material.attributes)
             .F32Range(material.ambient).F32Range(material.diffuse).F32Range(material.specular)
             .F32Range(material.emissive).F32(material.reflectivity).F32(material.opacity)
-            .Build(U3DTestBlockTypes::MaterialResource);
+            .Build(TestBlockTypes::MaterialResource);
     }
 
-    static U3DTestBlock CLODMeshDeclaration(const U3DTestMeshDeclaration& d)
+    static TestBlock CLODMeshDeclaration(const TestMeshDeclaration& d)
     {
-        U3DTestBlockBuilder builder;
+        TestBlockBuilder builder;
         builder.String(d.name).U32(d.chainIndex).U32(d.meshAttributes)
             .U32(d.faceCount).U32(d.positionCount).U32(d.normalCount).U32(d.diffuseColorCount)
             .U32(d.specularColorCount).U32(d.textureCoordCount).U32(std::uint32_t(d.shadings.size()));
-        for (const U3DTestShadingDescription& shading : d.shadings) {
+        for (const TestShadingDescription& shading : d.shadings) {
             builder.U32(shading.attributes).U32(std::uint32_t(shading.textureCoordDimensions.size()));
             for (std::uint32_t dimension : shading.textureCoordDimensions) {
                 builder.U32(dimension);
@@ -113,14 +113,14 @@ public:
             builder.U32(factor);
         }
         builder.F32Range(d.inverseQuants).F32Range(d.resourceParameters).U32(d.boneCount);
-        return builder.Build(U3DTestBlockTypes::CLODMeshDeclaration);
+        return builder.Build(TestBlockTypes::CLODMeshDeclaration);
     }
 
     // A declaration whose counts and resolutions match a base-only mesh.
-    static U3DTestMeshDeclaration DeclarationFor(const U3DTestBaseMesh& mesh)
+    static TestMeshDeclaration DeclarationFor(const TestBaseMesh& mesh)
     {
         const std::array<std::uint32_t, 6> counts = mesh.Counts();
-        U3DTestMeshDeclaration d;
+        TestMeshDeclaration d;
         d.name = mesh.name;
         d.meshAttributes = counts[2] == 0 ? 1 : 0;
         d.faceCount = counts[0];
@@ -136,8 +136,8 @@ public:
         if (mesh.shadings) {
             d.meshAttributes = mesh.normalsExcluded ? 1 : 0;
             d.shadings.clear();
-            for (const U3DTestBaseMesh::Shading& shading : *mesh.shadings) {
-                U3DTestShadingDescription description;
+            for (const TestBaseMesh::Shading& shading : *mesh.shadings) {
+                TestShadingDescription description;
                 description.attributes = (shading.diffuse ? 1u : 0u) | (shading.specular ? 2u : 0u);
                 description.textureCoordDimensions.assign(shading.textureLayers, 2);
                 d.shadings.push_back(description);
@@ -153,10 +153,10 @@ public:
     // and texture coordinate indices of the non-zero counts, each in static context 1024 + count.
     // With a position count of 0 no position index is written: the reader's empty context 1024
     // delivers 0 without reading.
-    static U3DTestBlock CLODBaseMeshContinuation(const U3DTestBaseMesh& mesh)
+    static TestBlock CLODBaseMeshContinuation(const TestBaseMesh& mesh)
     {
         const std::array<std::uint32_t, 6> counts = mesh.Counts();
-        U3DTestBlockBuilder builder;
+        TestBlockBuilder builder;
         builder.Encoder().Reserve(64 + 12 * mesh.positions.size() + 12 * mesh.normals.size() + 8 * mesh.faces.size());
         builder.String(mesh.name).U32(mesh.chainIndex);
         for (std::uint32_t count : counts) {
@@ -167,9 +167,9 @@ public:
         for (const auto& v : mesh.diffuseColors) builder.F32Range(v);
         for (const auto& v : mesh.specularColors) builder.F32Range(v);
         for (const auto& v : mesh.textureCoords) builder.F32Range(v);
-        for (const U3DTestBaseMesh::Face& face : mesh.faces) {
+        for (const TestBaseMesh::Face& face : mesh.faces) {
             WriteIndex(builder, mesh, ShadingIdContext, face.shadingId);
-            for (const U3DTestBaseMesh::Corner& corner : face.corners) {
+            for (const TestBaseMesh::Corner& corner : face.corners) {
                 if (mesh.shadings) {
                     WriteDeclaredCorner(builder, mesh, counts, face.shadingId, corner);
                     continue;
@@ -181,18 +181,18 @@ public:
                 WriteIndexIfCounted(builder, mesh, counts[5], corner.textureCoord);
             }
         }
-        return builder.Build(U3DTestBlockTypes::CLODBaseMeshContinuation);
+        return builder.Build(TestBlockTypes::CLODBaseMeshContinuation);
     }
 
     static constexpr std::uint32_t ShadingIdContext = 1;
     static constexpr std::uint32_t StaticContextBase = 1024;
 
 private:
-    static void WriteNodeHeader(U3DTestBlockBuilder& builder, const std::string& name,
-                                const std::vector<U3DTestParent>& parents)
+    static void WriteNodeHeader(TestBlockBuilder& builder, const std::string& name,
+                                const std::vector<TestParent>& parents)
     {
         builder.String(name).U32(std::uint32_t(parents.size()));
-        for (const U3DTestParent& parent : parents) {
+        for (const TestParent& parent : parents) {
             builder.String(parent.name).F32Range(parent.transform);
         }
     }
@@ -205,7 +205,7 @@ private:
         return count <= largestStaticCount ? StaticContextBase + count : 0;
     }
 
-    static void WriteIndex(U3DTestBlockBuilder& builder, const U3DTestBaseMesh& mesh, std::uint32_t context,
+    static void WriteIndex(TestBlockBuilder& builder, const TestBaseMesh& mesh, std::uint32_t context,
                            std::uint32_t index)
     {
         if (mesh.noCompression) {
@@ -215,7 +215,7 @@ private:
         }
     }
 
-    static void WriteIndexIfCounted(U3DTestBlockBuilder& builder, const U3DTestBaseMesh& mesh, std::uint32_t count,
+    static void WriteIndexIfCounted(TestBlockBuilder& builder, const TestBaseMesh& mesh, std::uint32_t count,
                                     std::uint32_t index)
     {
         if (count != 0) {
@@ -225,12 +225,12 @@ private:
 
     // The indices that the face's shading asks for, whatever the counts; a shading id that names no
     // shading gives the position and normal index alone.
-    static void WriteDeclaredCorner(U3DTestBlockBuilder& builder, const U3DTestBaseMesh& mesh,
+    static void WriteDeclaredCorner(TestBlockBuilder& builder, const TestBaseMesh& mesh,
                                     const std::array<std::uint32_t, 6>& counts, std::uint32_t shadingId,
-                                    const U3DTestBaseMesh::Corner& corner)
+                                    const TestBaseMesh::Corner& corner)
     {
-        const U3DTestBaseMesh::Shading shading =
-            shadingId < mesh.shadings->size() ? (*mesh.shadings)[shadingId] : U3DTestBaseMesh::Shading{};
+        const TestBaseMesh::Shading shading =
+            shadingId < mesh.shadings->size() ? (*mesh.shadings)[shadingId] : TestBaseMesh::Shading{};
         WriteIndex(builder, mesh, IndexContext(counts[1]), corner.position);
         if (!mesh.normalsExcluded) {
             WriteIndex(builder, mesh, IndexContext(counts[2]), corner.normal);
@@ -247,7 +247,7 @@ private:
     }
 };
 
-} // namespace test
+} // namespace testing
 } // namespace quelt
 
 #endif

@@ -1,5 +1,5 @@
-#ifndef QUELTU3D_TESTS_U3DTESTBLOCKWALKER_HXX
-#define QUELTU3D_TESTS_U3DTESTBLOCKWALKER_HXX
+#ifndef QUELTU3D_TESTS_TESTBLOCKWALKER_HXX
+#define QUELTU3D_TESTS_TESTBLOCKWALKER_HXX
 
 #include <cstdint>
 #include <cstdio>
@@ -7,10 +7,10 @@
 #include <vector>
 
 namespace quelt {
-namespace test {
+namespace testing {
 
 // Where one framed block lies in a byte buffer.
-struct U3DTestBlockView
+struct TestBlockView
 {
     std::uint32_t type = 0;
     std::size_t offset = 0;     // of the block's type field
@@ -21,25 +21,9 @@ struct U3DTestBlockView
 };
 
 // Walks framed blocks in files and chains, for tests that look at written or corpus files.
-class U3DTestBlockWalker
+class TestBlockWalker
 {
 public:
-    static std::vector<std::uint8_t> ReadFile(const std::string& path)
-    {
-        std::vector<std::uint8_t> bytes;
-        std::FILE* file = std::fopen(path.c_str(), "rb");
-        if (file == nullptr) {
-            return bytes;
-        }
-        std::uint8_t chunk[65536];
-        std::size_t count = 0;
-        while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-            bytes.insert(bytes.end(), chunk, chunk + count);
-        }
-        std::fclose(file);
-        return bytes;
-    }
-
     static std::uint32_t U32At(const std::vector<std::uint8_t>& bytes, std::size_t offset)
     {
         std::uint32_t value = 0;
@@ -51,12 +35,12 @@ public:
 
     // The blocks that follow one another from begin to end; a block whose padded sizes run past
     // end is the last one returned.
-    static std::vector<U3DTestBlockView> Walk(const std::vector<std::uint8_t>& bytes, std::size_t begin, std::size_t end)
+    static std::vector<TestBlockView> Walk(const std::vector<std::uint8_t>& bytes, std::size_t begin, std::size_t end)
     {
-        std::vector<U3DTestBlockView> blocks;
+        std::vector<TestBlockView> blocks;
         std::size_t at = begin;
         while (at + 12 <= end) {
-            U3DTestBlockView view;
+            TestBlockView view;
             view.type = U32At(bytes, at);
             view.offset = at;
             view.dataSize = U32At(bytes, at + 4);
@@ -72,14 +56,14 @@ public:
         return blocks;
     }
 
-    static std::vector<U3DTestBlockView> Walk(const std::vector<std::uint8_t>& bytes)
+    static std::vector<TestBlockView> Walk(const std::vector<std::uint8_t>& bytes)
     {
         return Walk(bytes, 0, bytes.size());
     }
 
     // The blocks nested in a modifier chain: after its name, chain type, attributes, the bounds
     // of attribute bits 0x1 (4 floats) and 0x2 (6 floats), padding to 4 and the modifier count.
-    static std::vector<U3DTestBlockView> WalkChain(const std::vector<std::uint8_t>& bytes, const U3DTestBlockView& chain)
+    static std::vector<TestBlockView> WalkChain(const std::vector<std::uint8_t>& bytes, const TestBlockView& chain)
     {
         const std::size_t nameLength = std::size_t(bytes[chain.dataOffset]) | std::size_t(bytes[chain.dataOffset + 1]) << 8;
         std::size_t at = chain.dataOffset + 2 + nameLength + 4;
@@ -92,7 +76,7 @@ public:
     static std::size_t Padded(std::size_t size) { return (size + 3) & ~std::size_t(3); }
 };
 
-} // namespace test
+} // namespace testing
 } // namespace quelt
 
 #endif

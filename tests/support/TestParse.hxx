@@ -1,7 +1,7 @@
-#ifndef QUELTU3D_TESTS_READERTESTPARSE_HXX
-#define QUELTU3D_TESTS_READERTESTPARSE_HXX
+#ifndef QUELTU3D_TESTS_TESTPARSE_HXX
+#define QUELTU3D_TESTS_TESTPARSE_HXX
 
-#include <ReaderTestBytes.hxx>
+#include <TestPlainBytes.hxx>
 
 #include <U3DBase_Model.hxx>
 #include <U3DRM_Parser.hxx>

@@ -1,8 +1,8 @@
-#ifndef QUELTU3D_TESTS_U3DTESTBLOCKBUILDER_HXX
-#define QUELTU3D_TESTS_U3DTESTBLOCKBUILDER_HXX
+#ifndef QUELTU3D_TESTS_TESTBLOCKBUILDER_HXX
+#define QUELTU3D_TESTS_TESTBLOCKBUILDER_HXX
 
 #include <IFXBitStreamEncoder.hxx>
-#include <U3DTestBlock.hxx>
+#include <TestBlock.hxx>
 
 #include <cstdint>
 #include <initializer_list>
@@ -12,24 +12,24 @@
 #include <vector>
 
 namespace quelt {
-namespace test {
+namespace testing {
 
 // Writes the data of one block field by field with the bit-stream encoder, in the order in which
 // a reader reads them: plain values (which go through Context8 once the coder is busy), strings,
 // compressed values in a context and single symbols. A value the encoder cannot write (a string
 // over 65535 bytes, a value outside its static context) throws std::invalid_argument, so that a
 // test with a faulty layout fails loudly.
-class U3DTestBlockBuilder
+class TestBlockBuilder
 {
 public:
-    U3DTestBlockBuilder& U8(std::uint8_t value) { m_encoder.WriteU8(value); return *this; }
-    U3DTestBlockBuilder& U16(std::uint16_t value) { m_encoder.WriteU16(value); return *this; }
-    U3DTestBlockBuilder& U32(std::uint32_t value) { m_encoder.WriteU32(value); return *this; }
-    U3DTestBlockBuilder& I32(std::int32_t value) { m_encoder.WriteI32(value); return *this; }
-    U3DTestBlockBuilder& F32(float value) { m_encoder.WriteF32(value); return *this; }
-    U3DTestBlockBuilder& U64(std::uint64_t value) { m_encoder.WriteU64(value); return *this; }
+    TestBlockBuilder& U8(std::uint8_t value) { m_encoder.WriteU8(value); return *this; }
+    TestBlockBuilder& U16(std::uint16_t value) { m_encoder.WriteU16(value); return *this; }
+    TestBlockBuilder& U32(std::uint32_t value) { m_encoder.WriteU32(value); return *this; }
+    TestBlockBuilder& I32(std::int32_t value) { m_encoder.WriteI32(value); return *this; }
+    TestBlockBuilder& F32(float value) { m_encoder.WriteF32(value); return *this; }
+    TestBlockBuilder& U64(std::uint64_t value) { m_encoder.WriteU64(value); return *this; }
 
-    U3DTestBlockBuilder& F32s(std::initializer_list<float> values)
+    TestBlockBuilder& F32s(std::initializer_list<float> values)
     {
         for (float v : values) {
             m_encoder.WriteF32(v);
@@ -38,7 +38,7 @@ public:
     }
 
     template <typename Range>
-    U3DTestBlockBuilder& F32Range(const Range& values)
+    TestBlockBuilder& F32Range(const Range& values)
     {
         for (float v : values) {
             m_encoder.WriteF32(v);
@@ -47,14 +47,14 @@ public:
     }
 
     // A U16 byte count and the bytes.
-    U3DTestBlockBuilder& String(std::string_view text)
+    TestBlockBuilder& String(std::string_view text)
     {
         Check(m_encoder.WriteString(text), "string over 65535 bytes");
         return *this;
     }
 
     // Plain bytes, each read back as a U8.
-    U3DTestBlockBuilder& Bytes(const std::vector<std::uint8_t>& bytes)
+    TestBlockBuilder& Bytes(const std::vector<std::uint8_t>& bytes)
     {
         for (std::uint8_t b : bytes) {
             m_encoder.WriteU8(b);
@@ -62,25 +62,25 @@ public:
         return *this;
     }
 
-    U3DTestBlockBuilder& Compressed32(std::uint32_t context, std::uint32_t value)
+    TestBlockBuilder& Compressed32(std::uint32_t context, std::uint32_t value)
     {
         Check(m_encoder.WriteCompressedU32(context, value), "value outside its static context");
         return *this;
     }
 
-    U3DTestBlockBuilder& Compressed16(std::uint32_t context, std::uint16_t value)
+    TestBlockBuilder& Compressed16(std::uint32_t context, std::uint16_t value)
     {
         Check(m_encoder.WriteCompressedU16(context, value), "value outside its static context");
         return *this;
     }
 
-    U3DTestBlockBuilder& Compressed8(std::uint32_t context, std::uint8_t value)
+    TestBlockBuilder& Compressed8(std::uint32_t context, std::uint8_t value)
     {
         Check(m_encoder.WriteCompressedU8(context, value), "value outside its static context");
         return *this;
     }
 
-    U3DTestBlockBuilder& Symbol(std::uint32_t context, std::uint32_t symbol)
+    TestBlockBuilder& Symbol(std::uint32_t context, std::uint32_t symbol)
     {
         Check(m_encoder.WriteSymbol(context, symbol), "symbol without a code");
         return *this;
@@ -98,9 +98,9 @@ public:
         return bytes;
     }
 
-    U3DTestBlock Build(std::uint32_t type)
+    TestBlock Build(std::uint32_t type)
     {
-        U3DTestBlock block;
+        TestBlock block;
         block.type = type;
         block.data = Data();
         return block;
@@ -110,14 +110,14 @@ private:
     static void Check(bool written, const char* what)
     {
         if (!written) {
-            throw std::invalid_argument(std::string("U3DTestBlockBuilder: ") + what);
+            throw std::invalid_argument(std::string("TestBlockBuilder: ") + what);
         }
     }
 
     IFXBitStreamEncoder m_encoder;
 };
 
-} // namespace test
+} // namespace testing
 } // namespace quelt
 
 #endif

@@ -1,5 +1,5 @@
-#ifndef QUELTU3D_TESTS_WRITER_MODELFLATTENER_HXX
-#define QUELTU3D_TESTS_WRITER_MODELFLATTENER_HXX
+#ifndef QUELTU3D_TESTS_TESTMODELFLATTENER_HXX
+#define QUELTU3D_TESTS_TESTMODELFLATTENER_HXX
 
 // Flattens a model into the triangles each part occurrence puts into the world, so that an exported
 // model and its import can be compared whatever levels the round trip adds.
@@ -19,7 +19,8 @@
 #include <string>
 #include <vector>
 
-namespace writertest {
+namespace quelt {
+namespace testing {
 
 struct WorldTriangleSet
 {
@@ -29,10 +30,10 @@ struct WorldTriangleSet
     std::vector<std::array<float, 4>> colors;    // three per face from colour set 0, when present
 };
 
-class ModelFlattener : public quelt::ModelData_Model::ElementVisitor
+class TestModelFlattener : public quelt::ModelData_Model::ElementVisitor
 {
 public:
-    explicit ModelFlattener(const quelt::ModelData_Model& model)
+    explicit TestModelFlattener(const quelt::ModelData_Model& model)
     {
         myPlacements.emplace_back();
         model.Accept(*this);
@@ -119,6 +120,7 @@ private:
     std::vector<WorldTriangleSet> mySets;
 };
 
-} // namespace writertest
+} // namespace testing
+} // namespace quelt
 
 #endif

@@ -1,11 +1,12 @@
-#include "ifx_U3DTestDecoder.hxx"
+#include "TestDecoder.hxx"
 
-#include <ReaderTestBytes.hxx>
+#include <TestPlainBytes.hxx>
 #include <U3DRM_Decompressor.hxx>
 
 #include <cstring>
 
-namespace ifxtest {
+namespace quelt {
+namespace testing {
 
 namespace {
 
@@ -24,7 +25,7 @@ std::size_t Padded(std::size_t size)
 
 // Reads blocks back to back from bytes[begin, end); checks the zero padding of each.
 bool ReadBlocks(const std::vector<std::uint8_t>& bytes, std::size_t begin, std::size_t end,
-                std::vector<Block>& blocks, std::vector<std::string>& problems)
+                std::vector<DecodedBlock>& blocks, std::vector<std::string>& problems)
 {
     std::size_t at = begin;
     while (at < end) {
@@ -32,7 +33,7 @@ bool ReadBlocks(const std::vector<std::uint8_t>& bytes, std::size_t begin, std::
             problems.push_back("truncated block header at " + std::to_string(at));
             return false;
         }
-        Block block;
+        DecodedBlock block;
         block.offset = at;
         block.type = LE32(bytes, at);
         block.dataSize = LE32(bytes, at + 4);
@@ -89,15 +90,15 @@ private:
     U3DRM_Decompressor decompressor;
 };
 
-Node DecodeNode(const Block& block)
+DecodedNode DecodeNode(const DecodedBlock& block)
 {
     Reader r(block.data);
-    Node node;
+    DecodedNode node;
     node.isModel = block.type == 0xFFFFFF22;
     node.name = r.String();
     const std::uint32_t parentCount = r.U32();
     for (std::uint32_t i = 0; i < parentCount && i < 100000; ++i) {
-        Parent parent;
+        DecodedParent parent;
         parent.name = r.String();
         for (float& value : parent.matrix) {
             value = r.F32();
@@ -111,10 +112,10 @@ Node DecodeNode(const Block& block)
     return node;
 }
 
-Declaration DecodeDeclaration(const Block& block, std::vector<std::string>& problems)
+DecodedDeclaration DecodeDeclaration(const DecodedBlock& block, std::vector<std::string>& problems)
 {
     Reader r(block.data);
-    Declaration d;
+    DecodedDeclaration d;
     d.name = r.String();
     d.chainIndex = r.U32();
     d.meshAttributes = r.U32();
@@ -126,7 +127,7 @@ Declaration DecodeDeclaration(const Block& block, std::vector<std::string>& prob
     d.texCoordCount = r.U32();
     const std::uint32_t shadingCount = r.U32();
     for (std::uint32_t s = 0; s < shadingCount && s < 1000; ++s) {
-        ShadingDescription shading;
+        DecodedShadingDescription shading;
         shading.attributes = r.U32();
         const std::uint32_t layers = r.U32();
         for (std::uint32_t l = 0; l < layers && l < 8; ++l) {
@@ -153,10 +154,10 @@ Declaration DecodeDeclaration(const Block& block, std::vector<std::string>& prob
     return d;
 }
 
-BaseMesh DecodeBaseMesh(const Block& block)
+DecodedBaseMesh DecodeBaseMesh(const DecodedBlock& block)
 {
     Reader r(block.data);
-    BaseMesh m;
+    DecodedBaseMesh m;
     m.name = r.String();
     m.chainIndex = r.U32();
     m.faceCount = r.U32();
@@ -183,9 +184,9 @@ BaseMesh DecodeBaseMesh(const Block& block)
     const std::uint32_t base = U3DRM_Decompressor::StaticContextBase;
     m.faces.reserve(m.faceCount);
     for (std::uint32_t f = 0; f < m.faceCount; ++f) {
-        Face face;
+        DecodedFace face;
         face.shadingId = r.Compressed(U3DRM_Decompressor::ShadingIdContext);
-        for (Corner& c : face.corners) {
+        for (DecodedCorner& c : face.corners) {
             c.position = r.Compressed(base + m.positionCount);
             if (m.normalCount) c.normal = r.Compressed(base + m.normalCount);
             if (m.diffuseCount) c.diffuse = r.Compressed(base + m.diffuseCount);
@@ -199,7 +200,7 @@ BaseMesh DecodeBaseMesh(const Block& block)
 
 // A modifier chain: header, padding to 4, modifier count, nested blocks filling the data
 // exactly; its name equals the first nested block's.
-void DecodeChain(const Block& chain, File& file)
+void DecodeChain(const DecodedBlock& chain, DecodedFile& file)
 {
     Reader r(chain.data);
     const std::string name = r.String();
@@ -217,7 +218,7 @@ void DecodeChain(const Block& chain, File& file)
     const std::uint32_t modifierCount = LE32(chain.data, countAt);
     std::vector<std::uint8_t> padded = chain.data;
     padded.resize(Padded(padded.size()));
-    std::vector<Block> nested;
+    std::vector<DecodedBlock> nested;
     if (!ReadBlocks(padded, countAt + 4, padded.size(), nested, file.problems)) {
         return;
     }
@@ -225,16 +226,16 @@ void DecodeChain(const Block& chain, File& file)
         file.problems.push_back("chain " + name + " modifier count does not match its blocks");
         return;
     }
-    const Block& first = nested.front();
+    const DecodedBlock& first = nested.front();
     if (chainType == 0 && (first.type == 0xFFFFFF21 || first.type == 0xFFFFFF22)) {
-        Node node = DecodeNode(first);
+        DecodedNode node = DecodeNode(first);
         node.chainName = name;
         if (node.name != name) {
             file.problems.push_back("chain " + name + " holds node " + node.name);
         }
         file.nodes.push_back(node);
     } else if (chainType == 1 && first.type == 0xFFFFFF31) {
-        Declaration d = DecodeDeclaration(first, file.problems);
+        DecodedDeclaration d = DecodeDeclaration(first, file.problems);
         d.chainName = name;
         if (d.name != name) {
             file.problems.push_back("chain " + name + " holds declaration " + d.name);
@@ -247,19 +248,14 @@ void DecodeChain(const Block& chain, File& file)
 
 } // namespace
 
-std::vector<std::uint8_t> ReadBytes(const std::string& path)
+DecodedFile DecodeFile(const std::vector<std::uint8_t>& bytes)
 {
-    return quelt::testing::LoadFileBytes(path);
-}
-
-File Decode(const std::vector<std::uint8_t>& bytes)
-{
-    File file;
+    DecodedFile file;
     if (!ReadBlocks(bytes, 0, bytes.size(), file.blocks, file.problems) || file.blocks.empty()) {
         file.problems.push_back("no blocks");
         return file;
     }
-    const Block& header = file.blocks.front();
+    const DecodedBlock& header = file.blocks.front();
     if (header.type != 0x00443355) {
         file.problems.push_back("first block is not a file header");
         return file;
@@ -277,7 +273,7 @@ File Decode(const std::vector<std::uint8_t>& bytes)
         file.hasUnits = true;
     }
     for (std::size_t i = 1; i < file.blocks.size(); ++i) {
-        const Block& block = file.blocks[i];
+        const DecodedBlock& block = file.blocks[i];
         if (block.type == 0xFFFFFF14) {
             DecodeChain(block, file);
         } else if (block.type == 0xFFFFFF3B) {
@@ -289,4 +285,5 @@ File Decode(const std::vector<std::uint8_t>& bytes)
     return file;
 }
 
-} // namespace ifxtest
+} // namespace testing
+} // namespace quelt
