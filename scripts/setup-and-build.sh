@@ -7,7 +7,8 @@ packages=(build-essential cmake g++ pkg-config
   libboost-dev libboost-serialization-dev libboost-iostreams-dev
   libocct-foundation-dev libtbb-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  openjdk-17-jdk-headless mono-mcs mono-runtime)
+  openjdk-17-jdk-headless mono-mcs mono-runtime
+  clang libclang-rt-dev)
 
 missing=()
 for p in "${packages[@]}"; do

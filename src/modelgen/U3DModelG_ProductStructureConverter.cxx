@@ -11,6 +11,8 @@
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_Transformation.hxx>
 
+#include <Standard_ConstructionError.hxx>
+
 #include <gp.hxx>
 #include <gp_Mat.hxx>
 #include <gp_Trsf.hxx>
@@ -165,7 +167,12 @@ std::optional<ModelData_Transformation> U3DModelG_ProductStructureConverter::Pla
         if (std::abs(linear.Determinant()) < gp::Resolution()) {
             return std::nullopt;
         }
-        trsf.SetValues(m[0], m[4], m[8], m[12], m[1], m[5], m[9], m[13], m[2], m[6], m[10], m[14]);
+        try {
+            trsf.SetValues(m[0], m[4], m[8], m[12], m[1], m[5], m[9], m[13], m[2], m[6], m[10], m[14]);
+        } catch (const Standard_ConstructionError&) {
+            // Nearly dependent columns: the determinant passes, but the columns cannot be made orthogonal.
+            return std::nullopt;
+        }
     }
     const gp_XYZ translation = trsf.TranslationPart() * lengthScale;
     trsf.SetTranslationPart(gp_Vec(translation));

@@ -71,8 +71,8 @@ private:
     // count kept for the node and parent.
     static std::optional<std::size_t> NextEntryUnder(const U3DSchema_Node& node, const U3DSchema_GroupNode& parent,
                                                      std::size_t& next);
-    // The placement of an entry's matrix, its translation scaled; none for a singular matrix. An entry
-    // without a matrix gives the identity.
+    // The placement of an entry's matrix, its translation scaled; none for a singular matrix, or one whose
+    // columns are too close to dependent to be made orthogonal. An entry without a matrix gives the identity.
     std::optional<ModelData_Transformation> PlacementTransformation(const U3DSchema_Node& node,
                                                                     std::size_t entry) const;
     ModelData_Appearance MakeAppearance(const U3DSchema_ModelNode& node);

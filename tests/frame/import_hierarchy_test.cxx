@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -158,8 +159,9 @@ TEST(ImportHierarchy, EachParentEntryPlacesTheNodeWithItsOwnMatrix)
     }
 }
 
-// A matrix that no rotation and scale can stand for leaves out that one placement, with what lies
-// below it there; the node's other placements and the rest of the file import.
+// A matrix that no rotation and scale can stand for, also one that is only nearly singular, leaves
+// out that one placement, with what lies below it there; the node's other placements and the rest of
+// the file import.
 TEST(ImportHierarchy, ASingularPlacementIsLeftOutAndTheRestImports)
 {
     Matrix zeroScale = Translation(1, 2, 3);
@@ -167,7 +169,14 @@ TEST(ImportHierarchy, ASingularPlacementIsLeftOutAndTheRestImports)
     Matrix equalColumns = Identity();
     equalColumns[4] = 1.0f; // the second column repeats the first
     equalColumns[5] = 0.0f;
-    for (const Matrix& singular : {zeroScale, equalColumns}) {
+    // Columns (1, 1, 0), (tiny, 1, 1), (0, 1, 1): the determinant is not zero, but the columns cannot
+    // be made orthogonal.
+    Matrix nearlyDependent = Identity();
+    nearlyDependent[1] = 1.0f;
+    nearlyDependent[4] = std::ldexp(1.0f, -111);
+    nearlyDependent[6] = 1.0f;
+    nearlyDependent[9] = 1.0f;
+    for (const Matrix& singular : {zeroScale, equalColumns, nearlyDependent}) {
         TestFileBuilder file;
         file.Add(TestBlocks::ModelNode("flat", {TestParent{"", singular}}, "mesh"))
             .Add(TestBlocks::GroupNode("H", {TestParent{}}))
