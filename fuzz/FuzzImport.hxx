@@ -116,13 +116,15 @@ inline bool Import(const std::string& path, ModelData_Model& model)
 }
 
 // What a walk over the product structure met: parts (each time one is placed), the parts among them that
-// hold triangles, and the triangles and coordinates of their triangle sets.
+// hold triangles, and the triangles and coordinates of their triangle sets (triangles of sets over fewer
+// than two coordinates apart).
 struct ModelCounts
 {
     std::size_t parts = 0;
     std::size_t partsWithTriangles = 0;
     std::size_t triangles = 0;
     std::size_t coordinates = 0;
+    std::size_t degenerateTriangles = 0; // of triangle sets over fewer than two coordinates
     // Representations whose mesh the core refused: a damaged mesh's indices may lie outside the arrays
     // that its block held, and the triangle set raises Base_Exception for them when it is built.
     std::size_t refusedRepresentations = 0;
@@ -207,7 +209,14 @@ inline ModelCounts Walk(const ModelData_Model& model)
         {
             const std::size_t faces = set.NumberOfFaces();
             const std::size_t vertices = set.NumberOfVertices();
-            counts.triangles += faces;
+            // Over fewer than two coordinates every triangle is degenerate and its indices cost no bits:
+            // the reader bounds such faces by the bytes of their block, so their number need not survive
+            // a round trip. They are counted apart.
+            if (vertices < 2) {
+                counts.degenerateTriangles += faces;
+            } else {
+                counts.triangles += faces;
+            }
             counts.coordinates += vertices;
             const std::size_t normals = set.HasNormals() ? set.NumberOfNormals() : 0;
             const std::size_t colorSets = set.NumberOfColorSets();
