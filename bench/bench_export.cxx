@@ -169,7 +169,7 @@ const bool keepFiles = std::getenv("QUELT_BENCH_KEEP_FILES") != nullptr;
 void RemoveOutput(const Base_UTF16String& path)
 {
     if (!keepFiles) {
-        RemoveOutput(path);
+        std::remove(path.ToUTF8().c_str());
     }
 }
 
@@ -178,44 +178,55 @@ double SecondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_ExportMillionTriangles(benchmark::State& state)
+// Transfer and WriteFile of the model, with the file size and the peak of live heap bytes over the
+// model's own (taken in every repetition: the counter follows every block).
+void RunExport(benchmark::State& state, const ModelData_Model& model, const char* fileName)
 {
-    const ModelData_Model model = MakeMillionTriangleModel();
-    const Base_UTF16String path("bench_export_million.u3d");
-    const std::size_t modelBytes = liveBytes.load();
+    const Base_UTF16String path(fileName);
+    std::size_t peakOverModel = 0;
     double transferSeconds = 0.0;
     double writeSeconds = 0.0;
-    std::size_t peakOverModel = 0;
     for (auto _ : state) {
         peakBytes = liveBytes.load();
         const std::size_t before = liveBytes.load();
-        {
-            U3D_Writer writer;
-            const auto start = std::chrono::steady_clock::now();
-            if (!writer.Transfer(model, ModelData_SceneGraphElementFilter())) {
-                state.SkipWithError("Transfer failed");
-                break;
-            }
-            const auto written = std::chrono::steady_clock::now();
-            transferSeconds += SecondsSince(start);
-            if (!writer.WriteFile(path)) {
-                state.SkipWithError("WriteFile failed");
-                break;
-            }
-            writeSeconds += SecondsSince(written);
+        U3D_Writer writer;
+        const auto start = std::chrono::steady_clock::now();
+        if (!writer.Transfer(model, ModelData_SceneGraphElementFilter())) {
+            state.SkipWithError("Transfer failed");
+            break;
         }
+        const auto transferred = std::chrono::steady_clock::now();
+        transferSeconds += SecondsSince(start);
+        if (!writer.WriteFile(path)) {
+            state.SkipWithError("WriteFile failed");
+            break;
+        }
+        writeSeconds += SecondsSince(transferred);
         peakOverModel = std::max(peakOverModel, peakBytes.load() - before);
     }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["triangles"] = 2.0 * Columns * Rows;
+    const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["transfer_s"] = transferSeconds / iterations;
     state.counters["write_s"] = writeSeconds / iterations;
-    state.counters["model_MB"] = modelBytes / 1048576.0;
+    std::FILE* file = std::fopen(path.ToUTF8().c_str(), "rb");
+    if (file) {
+        std::fseek(file, 0, SEEK_END);
+        state.counters["file_MB"] = std::ftell(file) / 1048576.0;
+        std::fclose(file);
+    }
     state.counters["export_peak_MB"] = peakOverModel / 1048576.0;
+    RemoveOutput(path);
+}
+
+void BM_ExportMillionTriangles(benchmark::State& state)
+{
+    const ModelData_Model model = MakeMillionTriangleModel();
+    const std::size_t modelBytes = liveBytes.load();
+    RunExport(state, model, "bench_export_million.u3d");
+    state.counters["triangles"] = 2.0 * Columns * Rows;
+    state.counters["model_MB"] = modelBytes / 1048576.0;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["max_rss_MB"] = usage.ru_maxrss / 1024.0;
-    RemoveOutput(path);
 }
 
 BENCHMARK(BM_ExportMillionTriangles)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -309,45 +320,6 @@ ModelData_Model MakeChainModel(int levels)
     ModelData_Model model(Base_UTF16String("Bench"));
     model.AddRoot(below);
     return model;
-}
-
-// Transfer and WriteFile of the model, with the file size and the peak of live heap bytes over the
-// model's own (taken in every repetition: the counter follows every block).
-void RunExport(benchmark::State& state, const ModelData_Model& model, const char* fileName)
-{
-    const Base_UTF16String path(fileName);
-    std::size_t peakOverModel = 0;
-    double transferSeconds = 0.0;
-    double writeSeconds = 0.0;
-    for (auto _ : state) {
-        peakBytes = liveBytes.load();
-        const std::size_t before = liveBytes.load();
-        U3D_Writer writer;
-        const auto start = std::chrono::steady_clock::now();
-        if (!writer.Transfer(model, ModelData_SceneGraphElementFilter())) {
-            state.SkipWithError("Transfer failed");
-            break;
-        }
-        const auto transferred = std::chrono::steady_clock::now();
-        transferSeconds += SecondsSince(start);
-        if (!writer.WriteFile(path)) {
-            state.SkipWithError("WriteFile failed");
-            break;
-        }
-        writeSeconds += SecondsSince(transferred);
-        peakOverModel = std::max(peakOverModel, peakBytes.load() - before);
-    }
-    const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["transfer_s"] = transferSeconds / iterations;
-    state.counters["write_s"] = writeSeconds / iterations;
-    std::FILE* file = std::fopen(path.ToUTF8().c_str(), "rb");
-    if (file) {
-        std::fseek(file, 0, SEEK_END);
-        state.counters["file_MB"] = std::ftell(file) / 1048576.0;
-        std::fclose(file);
-    }
-    state.counters["export_peak_MB"] = peakOverModel / 1048576.0;
-    RemoveOutput(path);
 }
 
 void BM_ExportSharedSubassemblies(benchmark::State& state)
