@@ -4,7 +4,7 @@
 //
 // Freed heap stays resident, so a phase's peak is only true in a process that has not run it before: the
 // peaks are taken once, in a fresh process (this program started again with --phases FILE), which runs
-// the three phases in turn and prints the peak of each.
+// the three phases in turn and prints the peak of each. --write-grid FILE writes the grid and exits.
 
 #include <TestBlocks.hxx>
 #include <TestFileBuilder.hxx>
@@ -69,6 +69,20 @@ TestBaseMesh GridMesh()
     return mesh;
 }
 
+bool WriteGridFile(const std::string& path)
+{
+    const TestBaseMesh mesh = GridMesh();
+    TestFileBuilder file;
+    file.Add(TestBlocks::ModelNode("Grid", {TestParent{}}, mesh.name))
+        .Add(TestBlocks::CLODMeshDeclaration(TestBlocks::DeclarationFor(mesh)))
+        .Add(TestBlocks::CLODBaseMeshContinuation(mesh));
+    if (!file.WriteTo(path)) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
 // Written once per run and removed at exit.
 const std::string& GridFile()
 {
@@ -78,14 +92,7 @@ const std::string& GridFile()
         File()
         {
             path = (std::filesystem::temp_directory_path() / "queltu3d_bench_import_1M.u3d").string();
-            const TestBaseMesh mesh = GridMesh();
-            TestFileBuilder file;
-            file.Add(TestBlocks::ModelNode("Grid", {TestParent{}}, mesh.name))
-                .Add(TestBlocks::CLODMeshDeclaration(TestBlocks::DeclarationFor(mesh)))
-                .Add(TestBlocks::CLODBaseMeshContinuation(mesh));
-            if (!file.WriteTo(path)) {
-                std::fprintf(stderr, "cannot write %s\n", path.c_str());
-            }
+            WriteGridFile(path);
         }
         ~File() { std::remove(path.c_str()); }
     } file;
@@ -267,6 +274,10 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && std::string(argv[1]) == "--phases") {
         return PrintPhasePeaks(argv[2]);
+    }
+    // The grid alone, for timing whole tools on it.
+    if (argc == 3 && std::string(argv[1]) == "--write-grid") {
+        return WriteGridFile(argv[2]) ? 0 : 2;
     }
     theProgram = std::filesystem::read_symlink("/proc/self/exe").string();
     benchmark::Initialize(&argc, argv);

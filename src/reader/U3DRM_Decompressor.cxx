@@ -149,41 +149,73 @@ struct U3DRM_Decompressor::Steps
     {
         // At least 57 bits from the position, the bit at the position as bit 0.
         const std::uint64_t byte = position >> 3;
-        if (byte + WindowPadding > self.m_bytes.size()) {
+        if (byte + WindowBytes > self.m_data.Size()) {
             return SlowWindowAt(self, position);
         }
-        return ReverseEachByte(LoadLittleEndian64(self.m_bytes.data() + byte)) >> (position & 7);
+        return LoadLittleEndian64(self.m_data.begin + byte) >> (position & 7);
     }
 
     static std::uint64_t SlowWindowAt(const U3DRM_Decompressor& self, std::uint64_t position) noexcept
     {
         // Near or past the end: the bytes that exist, zeros beyond.
         const std::uint64_t byte = position >> 3;
+        const std::uint64_t size = self.m_data.Size();
         std::uint64_t window = 0;
-        for (std::uint64_t i = 0; i < WindowPadding && byte + i < self.m_bytes.size(); ++i) {
-            window |= std::uint64_t(Reverse8(self.m_bytes[byte + i])) << (8 * i);
+        for (std::uint64_t i = 0; i < WindowBytes && byte + i < size; ++i) {
+            window |= std::uint64_t(self.m_data.begin[byte + i]) << (8 * i);
         }
         return window >> (position & 7);
     }
 
-    QUELTU3D_DECOMPRESSOR_HOT static std::uint64_t CodeWindowAt(const U3DRM_Decompressor& self, std::uint64_t position) noexcept
+    QUELTU3D_DECOMPRESSOR_HOT static std::uint64_t CodeWindowAt(U3DRM_Decompressor& self, std::uint64_t position) noexcept
     {
         // At least 57 bits from the position, the bit at the position as bit 63.
-        const std::uint64_t byte = position >> 3;
-        if (byte + WindowPadding > self.m_bytes.size()) {
+        // A position before the stretch wraps to a large offset, which takes the slow path too.
+        const std::uint64_t offset = (position >> 3) - self.m_reversedStart;
+        if (offset >= self.m_reversedWindows) {
             return SlowCodeWindowAt(self, position);
         }
-        return LoadBigEndian64(self.m_bytes.data() + byte) << (position & 7);
+        return LoadBigEndian64(self.m_reversed.data() + offset) << (position & 7);
     }
 
-    static std::uint64_t SlowCodeWindowAt(const U3DRM_Decompressor& self, std::uint64_t position) noexcept
+    static std::uint64_t SlowCodeWindowAt(U3DRM_Decompressor& self, std::uint64_t position) noexcept
     {
         const std::uint64_t byte = position >> 3;
+        const std::uint64_t size = self.m_data.Size();
+        if (byte + WindowBytes <= size) {
+            // The code has moved past the reversed stretch (or, never in practice, before it): the
+            // stretch restarts a little before the window, so that a later read lagging behind by a
+            // few bits still finds its bytes.
+            constexpr std::uint64_t lag = 16;
+            ReverseStretch(self, byte > lag ? byte - lag : 0);
+            return LoadBigEndian64(self.m_reversed.data() + (byte - self.m_reversedStart)) << (position & 7);
+        }
+        // Near or past the end: the bytes that exist, zeros beyond.
         std::uint64_t window = 0;
-        for (std::uint64_t i = 0; i < WindowPadding && byte + i < self.m_bytes.size(); ++i) {
-            window |= std::uint64_t(self.m_bytes[byte + i]) << (56 - 8 * i);
+        for (std::uint64_t i = 0; i < WindowBytes && byte + i < size; ++i) {
+            window |= std::uint64_t(Reverse8(self.m_data.begin[byte + i])) << (56 - 8 * i);
         }
         return window << (position & 7);
+    }
+
+    static void ReverseStretch(U3DRM_Decompressor& self, std::uint64_t start) noexcept
+    {
+        const std::uint64_t size = self.m_data.Size();
+        const std::size_t fill = std::size_t(std::min<std::uint64_t>(ReversedBytes, size - start));
+        const std::uint8_t* source = self.m_data.begin + start;
+        std::uint8_t* reversed = self.m_reversed.data();
+        std::size_t i = 0;
+        for (; i + 8 <= fill; i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, source + i, sizeof word);
+            word = ReverseEachByte(word);
+            std::memcpy(reversed + i, &word, sizeof word);
+        }
+        for (; i < fill; ++i) {
+            reversed[i] = std::uint8_t(Reverse8(source[i]));
+        }
+        self.m_reversedStart = start;
+        self.m_reversedWindows = fill >= WindowBytes ? fill - WindowBytes + 1 : 0;
     }
 
     QUELTU3D_DECOMPRESSOR_HOT static std::uint32_t ReadRawBits(CoderState& coder, std::uint64_t window, unsigned count) noexcept
@@ -256,7 +288,7 @@ struct U3DRM_Decompressor::Steps
         return value;
     }
 
-    QUELTU3D_DECOMPRESSOR_HOT static std::uint32_t PeekCode(const U3DRM_Decompressor& self, const CoderState& coder) noexcept
+    QUELTU3D_DECOMPRESSOR_HOT static std::uint32_t PeekCode(U3DRM_Decompressor& self, const CoderState& coder) noexcept
     {
         // Bit 15 is the bit at the position; bits 14 to 0 follow after the pending underflow bits,
         // the first of them the most significant. Nearly always all of them lie in one window.
@@ -373,7 +405,7 @@ struct U3DRM_Decompressor::Steps
         return std::uint32_t((std::uint64_t(dividend) * reciprocal.multiplier) >> reciprocal.shift);
     }
 
-    QUELTU3D_DECOMPRESSOR_HOT static std::uint64_t IncomingBits(const U3DRM_Decompressor& self, const CoderState& coder) noexcept
+    QUELTU3D_DECOMPRESSOR_HOT static std::uint64_t IncomingBits(U3DRM_Decompressor& self, const CoderState& coder) noexcept
     {
         // The bits that follow the code: the code's last bit lies 15 bits after the pending
         // underflow bits, which follow the position. Loaded before the symbol is decoded, so that
@@ -459,26 +491,11 @@ struct U3DRM_Decompressor::Steps
 
 void U3DRM_Decompressor::SetData(Base_ByteView data)
 {
-    // The bytes are followed by zero bytes: those that complete the last word and eight more, so
-    // that a 64-bit window can be loaded at any position within the data.
+    m_data = data;
     const std::size_t size = data.Size();
-    m_bytes.resize((size + 3) / 4 * 4 + WindowPadding);
-    // Stored with the bits of every byte reversed: the stream then runs from the most significant
-    // bit of a big-endian window down, and the code the arithmetic decoder peeks is a plain shift
-    // of it. Plain raw fields reverse their bytes back when they are read.
-    const std::uint8_t* source = data.begin;
-    std::uint8_t* bytes = m_bytes.data();
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, source + i, sizeof word);
-        word = ReverseEachByte(word);
-        std::memcpy(bytes + i, &word, sizeof word);
-    }
-    for (; i < size; ++i) {
-        bytes[i] = std::uint8_t(Reverse8(source[i]));
-    }
-    std::memset(bytes + size, 0, m_bytes.size() - size);
+    m_reversed.resize(ReversedBytes);
+    m_reversedStart = 0;
+    m_reversedWindows = 0;
     m_dataBitCount = 8 * std::uint64_t(size);
     m_coder = CoderState{};
     m_coder.code = Steps::PeekCode(*this, m_coder);

@@ -87,7 +87,8 @@ public:
 
     U3DRM_Decompressor() = default;
 
-    // Restarts on a byte range: position 0, coder in its initial state, no dynamic contexts.
+    // Restarts on a byte range: position 0, coder in its initial state, no dynamic contexts. The
+    // bytes are read in place, so they must stay while this decompressor (or a copy) reads them.
     void SetData(Base_ByteView data);
 
     void Read(std::uint8_t& value);
@@ -154,11 +155,17 @@ private:
     // The decoder's steps, defined where they are used.
     struct Steps;
 
-    // The block's bytes, completed with zero bytes to whole 32-bit words and followed by
-    // WindowPadding zero bytes, each byte with its bits reversed. Bit k of the data is bit
-    // 7 - k mod 8 of byte k / 8; every bit past the data reads as 0.
-    static constexpr std::size_t WindowPadding = 8;
-    Base_Vector<std::uint8_t> m_bytes;
+    // The block's bytes, read where they are: bit k of the data is bit k mod 8 of byte k / 8, and
+    // every bit past the data reads as 0. The arithmetic decoder reads its code bits from a copy of
+    // a stretch of them with the bits of each byte reversed, so that the stream runs from the most
+    // significant bit of a big-endian window down and the code is a plain shift of it; the stretch
+    // moves along with the code, so the copy stays small whatever the size of the block.
+    static constexpr std::size_t WindowBytes = 8;
+    static constexpr std::size_t ReversedBytes = 4096;
+    Base_ByteView m_data;
+    Base_Vector<std::uint8_t> m_reversed;  // ReversedBytes bytes
+    std::uint64_t m_reversedStart = 0;      // the byte of the data that m_reversed[0] holds
+    std::uint64_t m_reversedWindows = 0;    // the offsets in m_reversed where a whole window lies
     std::uint64_t m_dataBitCount = 0;
     CoderState m_coder;
 

@@ -40,10 +40,10 @@ protected:
         }
     }
 
-    template <typename T>
-    static void AcceptChildren(const Base_Vector<boost::intrusive_ptr<T>>& children, U3DBase_EntityVisitor& visitor)
+    template <typename List>
+    static void AcceptChildren(const List& children, U3DBase_EntityVisitor& visitor)
     {
-        for (const boost::intrusive_ptr<T>& child : children) {
+        for (const auto& child : children) {
             AcceptChild(child, visitor);
         }
     }

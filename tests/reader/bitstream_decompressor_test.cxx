@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,9 +20,12 @@ using Histogram = U3DRM_Decompressor::Histogram;
 
 namespace {
 
-void Load(U3DRM_Decompressor& decoder, const std::vector<std::uint8_t>& bytes)
+// The decoder reads its bytes in place, so the bytes given here stay until the test program ends.
+void Load(U3DRM_Decompressor& decoder, std::vector<std::uint8_t> bytes)
 {
-    decoder.SetData(Base_ByteView{bytes.data(), bytes.data() + bytes.size()});
+    static std::list<std::vector<std::uint8_t>> kept;
+    const std::vector<std::uint8_t>& data = kept.emplace_back(std::move(bytes));
+    decoder.SetData(Base_ByteView{data.data(), data.data() + data.size()});
 }
 
 std::uint32_t ReverseByte(std::uint32_t byte)
