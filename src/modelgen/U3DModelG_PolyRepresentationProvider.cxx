@@ -60,7 +60,8 @@ void ConvertColorArrays(ColorArray& diffuseOut, ColorArray& specularOut,
 }
 
 // The index lists of the arrays a mesh has, filled in one walk over its faces. A list is kept only
-// for an array that is not empty.
+// for an array that is not empty. The lists are sized for every corner first and written in place,
+// then cut to the corners of the faces that have three.
 struct IndexLists
 {
     Base_Vector<int> points, normals, diffuse, specular;
@@ -68,31 +69,44 @@ struct IndexLists
     IndexLists(std::size_t faces, bool hasPoints, bool hasNormals, bool hasDiffuse, bool hasSpecular)
     {
         const std::size_t corners = 3 * faces;
-        points.reserve(hasPoints ? corners : 0);
-        normals.reserve(hasNormals ? corners : 0);
-        diffuse.reserve(hasDiffuse ? corners : 0);
-        specular.reserve(hasSpecular ? corners : 0);
+        points.resize(hasPoints ? corners : 0);
+        normals.resize(hasNormals ? corners : 0);
+        diffuse.resize(hasDiffuse ? corners : 0);
+        specular.resize(hasSpecular ? corners : 0);
+    }
+
+    void Cut(std::size_t corners)
+    {
+        for (Base_Vector<int>* list : {&points, &normals, &diffuse, &specular}) {
+            if (!list->empty()) {
+                list->resize(corners);
+            }
+        }
     }
 };
 
-// Appends the corner indices of every face that has its three corners to the lists reserved for them.
+// Writes the corner indices of every face that has its three corners to the lists sized for them.
 void FillIndexLists(const U3DSchema_BaseMeshData& data, IndexLists& lists, Base_ProgressScope& scope)
 {
-    const bool points = lists.points.capacity() != 0, normals = lists.normals.capacity() != 0;
-    const bool diffuse = lists.diffuse.capacity() != 0, specular = lists.specular.capacity() != 0;
+    int* const points = lists.points.empty() ? nullptr : lists.points.data();
+    int* const normals = lists.normals.empty() ? nullptr : lists.normals.data();
+    int* const diffuse = lists.diffuse.empty() ? nullptr : lists.diffuse.data();
+    int* const specular = lists.specular.empty() ? nullptr : lists.specular.data();
     std::array<const U3DSchema_BaseCornerInfo*, 3> cornerStore;
+    std::size_t written = 0;
     for (const boost::intrusive_ptr<U3DSchema_BaseFace>& face : data.faces) {
         if (const U3DSchema_BaseCornerInfo* const* corners = CornersOf(face.get(), cornerStore)) {
-            for (int k = 0; k < 3; ++k) {
+            for (int k = 0; k < 3; ++k, ++written) {
                 const U3DSchema_BaseCornerInfo& corner = *corners[k];
-                if (points) lists.points.push_back(AsIndex(corner.positionIndex));
-                if (normals) lists.normals.push_back(AsIndex(corner.normalIndex));
-                if (diffuse) lists.diffuse.push_back(AsIndex(corner.diffuseIndex));
-                if (specular) lists.specular.push_back(AsIndex(corner.specularIndex));
+                if (points) points[written] = AsIndex(corner.positionIndex);
+                if (normals) normals[written] = AsIndex(corner.normalIndex);
+                if (diffuse) diffuse[written] = AsIndex(corner.diffuseIndex);
+                if (specular) specular[written] = AsIndex(corner.specularIndex);
             }
         }
         scope.Increment();
     }
+    lists.Cut(written);
 }
 
 // Positions and normals times the length scale, the colours as they are, each with its indices,
