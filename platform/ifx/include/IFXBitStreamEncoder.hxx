@@ -133,7 +133,8 @@ private:
     IFX_BITSTREAM_LOCAL void EncodeBytes(std::uint32_t value, unsigned byteCount);
     IFX_BITSTREAM_LOCAL void Narrow(Coder& coder, std::uint32_t newLow, std::uint32_t newHigh);
     IFX_BITSTREAM_LOCAL void PutWord(Coder& coder);
-    IFX_BITSTREAM_LOCAL void PutLongRun(Coder& coder, std::uint32_t settledBits, unsigned settled);
+    // Takes and returns the coder by value, so that its callers can keep theirs in registers.
+    IFX_BITSTREAM_LOCAL Coder PutLongRun(Coder coder, std::uint32_t settledBits, unsigned settled);
     IFX_BITSTREAM_LOCAL void EncodeInterval(std::uint32_t below, std::uint32_t frequency, std::uint32_t total);
     IFX_BITSTREAM_LOCAL void PutInterval(std::uint32_t newLow, std::uint32_t newHigh);
     struct Reciprocal;

@@ -324,7 +324,7 @@ inline void IFXBitStreamEncoder::Narrow(Coder& coder, std::uint32_t newLow, std:
             coder.buffer |= std::uint64_t(field) << coder.buffered;
             coder.buffered += settled + pending;
         } else {
-            PutLongRun(coder, reversed, settled);
+            coder = PutLongRun(coder, reversed, settled);
         }
         coder.pending = 0;
         newLow = (newLow << settled) & 0xFFFF;
@@ -340,7 +340,7 @@ inline void IFXBitStreamEncoder::Narrow(Coder& coder, std::uint32_t newLow, std:
     coder.pending += underflow;
 }
 
-void IFXBitStreamEncoder::PutLongRun(Coder& coder, std::uint32_t settledBits, unsigned settled)
+IFXBitStreamEncoder::Coder IFXBitStreamEncoder::PutLongRun(Coder coder, std::uint32_t settledBits, unsigned settled)
 {
     // The first settled bit, more than 16 pending bits, then the other settled bits.
     StoreCoder(coder);
@@ -350,6 +350,7 @@ void IFXBitStreamEncoder::PutLongRun(Coder& coder, std::uint32_t settledBits, un
     PutBits(settledBits >> 1, settled - 1);
     coder.buffer = m_bitBuffer;
     coder.buffered = m_bufferedBits;
+    return coder;
 }
 
 void IFXBitStreamEncoder::EncodeBytes(std::uint32_t value, unsigned byteCount)
@@ -359,7 +360,9 @@ void IFXBitStreamEncoder::EncodeBytes(std::uint32_t value, unsigned byteCount)
     // registers for the whole value.
     Coder coder = LoadCoder();
     for (unsigned i = 0; i < byteCount; ++i, value >>= 8) {
-        if (coder.low == 0 && coder.high == 0xFFFF && coder.pending == 0) {
+        // One test of the three fields, in registers: written as a chain of comparisons, the first two
+        // are merged into one wide load of the coder spilled to memory, which stalls every byte.
+        if ((coder.low | (coder.high ^ 0xFFFFu) | coder.pending) == 0) {
             coder.buffer |= std::uint64_t(value & 0xFF) << coder.buffered;
             coder.buffered += 8;
         } else {
