@@ -71,8 +71,9 @@ bool U3D_WriterImpl::WriteFile(const Base_UTF16String& path)
     if (!outputModel) {
         return false;
     }
-    // The file is written beside the target and takes its name only once complete: a failure leaves
-    // neither a partial file nor a damaged earlier one.
+    // The file is written beside the target, unnamed where the file system allows, and takes the
+    // target's name only once complete: a failure leaves neither a partial file nor a damaged earlier
+    // one, and an export killed while it writes leaves nothing.
     U3DBase_FileReplacement replacement;
     if (!replacement.Begin(path)) {
         return false;
@@ -94,7 +95,7 @@ bool U3D_WriterImpl::WriteFile(const Base_UTF16String& path)
         result = writeBuffer->QueryInterface(IID_IFXStdio, file.Out());
     }
     if (IFXSucceeded(result)) {
-        const IFXString filePath = ToIFXString(replacement.TemporaryPath());
+        const IFXString filePath = ToIFXString(replacement.WritePath());
         result = file->Open(filePath.Raw());
     }
     if (IFXSucceeded(result)) {
