@@ -19,8 +19,10 @@ namespace internal {
 //
 // Where the file system allows, the temporary file has no name until Commit, so that a process
 // killed while it writes leaves nothing behind; it is written through the process's descriptor
-// link under /proc. Elsewhere (no unnamed files on the file system, no /proc) it is a named file
-// beside the target, which a killed process leaves.
+// link under /proc. A new target takes its name directly; an existing one is replaced by a rename
+// from a fresh name beside it, so a process killed between those two calls leaves the complete file
+// under that name. Elsewhere (no unnamed files on the file system, no /proc) the temporary file is
+// named beside the target from the start, and a killed process leaves it.
 //
 // A new file gets the permission bits that the umask leaves of 0666, a replaced file keeps its own.
 // A target that exists and is not a regular file (a directory, a FIFO, a device) is refused before
