@@ -6,6 +6,8 @@
 
 #include <TestExportFixture.hxx>
 
+#include <U3DBase_FileReplacement.hxx>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -118,6 +120,20 @@ TEST(ExportWriteFaults, ReplacesAnEarlierFileWholeAndLeavesNothingElse)
     ASSERT_TRUE(Write(link));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_GT(fs::file_size(target), 100000u);
+}
+
+// Another writer may create the target while the content is written: it is replaced like an earlier file.
+TEST(ExportWriteFaults, TargetMadeDuringTheWriteIsReplaced)
+{
+    const fs::path directory = FreshDirectory("raced");
+    const fs::path target = directory / "model.u3d";
+    quelt::internal::U3DBase_FileReplacement replacement;
+    ASSERT_TRUE(replacement.Begin(Base_UTF16String(target.string())));
+    WriteContent(replacement.WritePath().ToUTF8(), "written");
+    WriteContent(target, "made meanwhile");
+    ASSERT_TRUE(replacement.Commit());
+    EXPECT_EQ(Content(target), "written");
+    EXPECT_EQ(Entries(directory), std::set<std::string>{"model.u3d"});
 }
 
 // What became of a write run in a child process.
