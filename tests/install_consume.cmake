@@ -1,9 +1,10 @@
 # Installs the build into a prefix, moves the prefix elsewhere (so only relative run-time paths and
 # relocatable package files can work), then builds and runs an outside project against it, once through
-# the CMake package and once through pkg-config.
+# the CMake package and once through pkg-config. Where JAVAC and JAVA, or MCS and MONO, are given, the
+# minimal callers in CALLERS_DIR are compiled and run against the moved tree with the README's commands.
 #
 # Variables: BUILD_DIR, CONSUMER_DIR, WORK_DIR, INPUT, LIBDIR, SOVERSION, SOURCE_DIR, CXX, CXX_FLAGS,
-# LINKER_FLAGS.
+# LINKER_FLAGS, CALLERS_DIR, and JAVAC/JAVA and MCS/MONO (optional).
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -63,3 +64,23 @@ run(${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${WORK_DIR}/pkgconfig ${configure_arg
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/pkgconfig)
 run(${WORK_DIR}/pkgconfig/consume ${INPUT})
 expect_in("${out}" "part Box01" "the consumer built through pkg-config")
+
+set(loaded "QueltU3D loaded: reader [Tt]rue, writer [Tt]rue")
+set(bindings ${prefix}/share/QueltU3D/bindings)
+if(JAVAC AND JAVA)
+  run(${JAVAC} -d ${WORK_DIR}/java ${bindings}/quelt/QueltU3DJNI.java ${CALLERS_DIR}/MinimalCaller.java)
+  run(${JAVA} -Djava.library.path=${prefix}/${LIBDIR} -cp ${WORK_DIR}/java MinimalCaller)
+  if(NOT out MATCHES "${loaded}")
+    message(FATAL_ERROR "the Java caller printed: ${out}")
+  endif()
+endif()
+if(MCS AND MONO)
+  file(MAKE_DIRECTORY ${WORK_DIR}/cs)
+  run(${MCS} -out:${WORK_DIR}/cs/MinimalCaller.exe ${bindings}/QueltU3D.cs ${CALLERS_DIR}/MinimalCaller.cs)
+  set(ENV{LD_LIBRARY_PATH} ${prefix}/${LIBDIR})
+  run(${MONO} ${WORK_DIR}/cs/MinimalCaller.exe)
+  unset(ENV{LD_LIBRARY_PATH})
+  if(NOT out MATCHES "${loaded}")
+    message(FATAL_ERROR "the C# caller printed: ${out}")
+  endif()
+endif()
