@@ -12,12 +12,7 @@ function(walk input output expectedResult)
   set(err "${err}" PARENT_SCOPE)
 endfunction()
 
-function(expect_in text what where)
-  string(FIND "${text}" "${what}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "${where} lacks '${what}':\n${text}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/test_script_helpers.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
