@@ -69,7 +69,8 @@ private:
     static constexpr std::uint32_t FileHeaderType = 0x00443355u;
 
     // Reads pieces of a file through a window of its bytes, so that a walk over many small blocks
-    // costs one system call per window rather than one per block.
+    // costs one system call per window rather than one per block; past a large block only the bytes
+    // asked for are read, so the data of large blocks is never read at all.
     class BlockHeaderReader
     {
     public:
@@ -101,7 +102,9 @@ private:
                 return false;
             }
             if (at < myWindowAt || at + count > myWindowAt + myWindowSize) {
-                const ::ssize_t got = ::pread(myDescriptor, myWindow, sizeof myWindow, static_cast<off_t>(at));
+                const bool nearby = at >= myWindowAt && at - myWindowAt < 2 * sizeof myWindow;
+                const std::uint64_t wanted = nearby ? sizeof myWindow : count;
+                const ::ssize_t got = ::pread(myDescriptor, myWindow, wanted, static_cast<off_t>(at));
                 myWindowAt = at;
                 myWindowSize = got > 0 ? static_cast<std::uint64_t>(got) : 0;
                 if (myWindowSize < count) {
