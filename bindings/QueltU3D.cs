@@ -3,6 +3,10 @@
 // casts to the core's base classes. Reading, transferring and writing come from the core's own bindings,
 // on the base objects that the upcasts give.
 //
+// DllImport("QueltU3D") asks the system's loader for libQueltU3D.so: for an installed tree, run mono with
+// LD_LIBRARY_PATH=PREFIX/lib, or map the name in the program's .exe.config
+// (<dllmap dll="QueltU3D" target="PREFIX/lib/libQueltU3D.so"/>).
+//
 // The native side reports errors through callbacks registered when this class is first used; the error
 // waits as a pending exception, which the caller takes with SWIGPendingException.Retrieve() right after
 // the call (the native call itself returns normally).

@@ -1,8 +1,9 @@
 #ifndef QUELTU3D_EXAMPLES_TOOLCOMMANDLINE_HXX
 #define QUELTU3D_EXAMPLES_TOOLCOMMANDLINE_HXX
 
-// The command line that both tools share: --help, --version, --progress, --length-scale S and "--",
-// which ends the options so that a file named like an option can still be given.
+// The command line that both tools share: --help, --version, --progress, --length-scale S (or
+// --length-scale=S) and "--", which ends the options so that a file named like an option can still be
+// given.
 
 #include <cmath>
 #include <cstdio>
@@ -71,15 +72,22 @@ public:
             } else if (std::strcmp(argument, "--length-scale") == 0) {
                 if (++i == argc) {
                     line.Refuse("--length-scale needs a value");
-                } else if (!(line.lengthScale = ParseLengthScale(argv[i]))) {
-                    line.Refuse(std::string("--length-scale needs a finite positive number, not '") + argv[i] + "'");
+                } else {
+                    line.TakeLengthScale(argv[i]);
                 }
+            } else if (std::strncmp(argument, theLengthScaleEquals, std::strlen(theLengthScaleEquals)) == 0) {
+                line.TakeLengthScale(argument + std::strlen(theLengthScaleEquals));
             } else {
                 line.Refuse(std::string("unknown option '") + argument + "'");
             }
         }
         if (line.action == Action::Run && line.operands.size() != expectedOperands) {
             line.Refuse(line.operands.size() < expectedOperands ? "missing file name" : "too many file names");
+        }
+        for (const char* operand : line.operands) {
+            if (line.action == Action::Run && *operand == '\0') {
+                line.Refuse("a file name is empty"); // no file has that name, nor can one be written under it
+            }
         }
         return line;
     }
@@ -106,6 +114,16 @@ public:
     }
 
 private:
+    // "--length-scale=S", the same as "--length-scale S".
+    static constexpr const char* theLengthScaleEquals = "--length-scale=";
+
+    void TakeLengthScale(const char* text)
+    {
+        if (!(lengthScale = ParseLengthScale(text))) {
+            Refuse(std::string("--length-scale needs a finite positive number, not '") + text + "'");
+        }
+    }
+
     void Refuse(std::string why)
     {
         action = Action::UsageError;

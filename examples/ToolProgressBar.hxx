@@ -1,9 +1,11 @@
 #ifndef QUELTU3D_EXAMPLES_TOOLPROGRESSBAR_HXX
 #define QUELTU3D_EXAMPLES_TOOLPROGRESSBAR_HXX
 
+#include <Base_ProgressScope.hxx>
 #include <Base_ProgressStatus.hxx>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -71,6 +73,37 @@ private:
     bool myDrawn = false;
     int myPercent = -1;
     Base_ProgressStatus myStatus;
+};
+
+// The two calls of one direction (ReadFile then Transfer, or Transfer then WriteFile) on one bar: the
+// first call reports into the share of the status that the format's phase scale gives it, the second
+// into the rest. The library's own scopes nest in the open one, so each call's progress stays within
+// its share, and the second call moves the bar on from there rather than starting it again.
+class ToolProgressPhases
+{
+public:
+    ToolProgressPhases(Base_ProgressStatus& status, float firstPhasePercent)
+    {
+        myWhole.emplace(status);
+        myPhase.emplace(*myWhole, firstPhasePercent);
+    }
+
+    void StartSecondPhase()
+    {
+        myPhase.reset();
+        myPhase.emplace(*myWhole, -1.0f);
+    }
+
+    // Completes the status (the bar shows 100 %); the end of the phases' life does it too.
+    void End()
+    {
+        myPhase.reset();
+        myWhole.reset();
+    }
+
+private:
+    std::optional<Base_ProgressScope> myWhole;
+    std::optional<Base_ProgressScope> myPhase; // ends before myWhole
 };
 
 } // namespace examples

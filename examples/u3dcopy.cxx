@@ -3,16 +3,19 @@
 //   u3dcopy [--length-scale S] [--progress] [--] IN.u3d OUT.u3d
 //
 // Exit codes: 0 when both files were handled, 1 when the library raised an exception, 2 when an operation
-// answered false, 3 for a wrong command line (the same file as input and output included).
+// answered false, 3 for a wrong command line (an empty file name, or the same file as input and output,
+// included).
 
 #include "ToolCommandLine.hxx"
 #include "ToolFileFraming.hxx"
 #include "ToolProgressBar.hxx"
+#include "ToolSignals.hxx"
 
 #include <U3D_Reader.hxx>
 #include <U3D_ReaderParameters.hxx>
 #include <U3D_Writer.hxx>
 
+#include <BaseError_UnexpectedFormat.hxx>
 #include <Base_UTF16String.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_SceneGraphElementFilter.hxx>
@@ -36,7 +39,7 @@ const char* const theUsage = "[--length-scale S] [--progress] [--] IN.u3d OUT.u3
 const char* const theHelp =
     "Imports the U3D file IN and writes what was imported as the U3D file OUT.\n"
     "\n"
-    "  --length-scale S  multiply coordinates by S, a finite positive number\n"
+    "  --length-scale S  multiply coordinates by S, a finite positive number (also --length-scale=S)\n"
     "  --progress        show a progress bar on stderr even when stderr is not a terminal\n"
     "  --help            show this text\n"
     "  --version         show the version\n"
@@ -67,11 +70,12 @@ int Read(const char* inputPath, const ToolCommandLine& line, ModelData_Model& mo
         reader.Parameters().SetLengthScale(*line.lengthScale);
     }
     bar.Attach(reader.ProgressStatus());
+    ToolProgressPhases phases(reader.ProgressStatus(), reader.Impl()->GetPhaseScale());
     if (!reader.ReadFile(Base_UTF16String(inputPath))) {
         bar.Finish();
-        return Fail(std::string("reading ") + inputPath + " failed: "
-                    + ToolFileFraming::ReadFailureReason(inputPath).value_or("the file could not be imported"));
+        return Fail(std::string("reading ") + inputPath + " failed: " + ToolFileFraming::WhyNotRead(inputPath));
     }
+    phases.StartSecondPhase();
     if (!reader.Transfer(model)) {
         bar.Finish();
         return Fail("transferring the import failed");
@@ -84,10 +88,14 @@ int Write(const char* outputPath, const ToolCommandLine& line, const ModelData_M
     ToolProgressBar bar("writing", line.progress);
     U3D_Writer writer;
     bar.Attach(writer.ProgressStatus());
+    // The writing library encodes the whole file in one call that reports nothing: the bar moves
+    // through the conversion and completes when the file is written.
+    ToolProgressPhases phases(writer.ProgressStatus(), writer.Impl()->GetTransferPhaseScale());
     if (!writer.Transfer(model, ModelData_SceneGraphElementFilter())) {
         bar.Finish();
         return Fail("transferring the export failed");
     }
+    phases.StartSecondPhase();
     // The write reports only success; the system's reason is what the failed call left in errno.
     errno = 0;
     if (!writer.WriteFile(Base_UTF16String(outputPath))) {
@@ -113,6 +121,8 @@ int CopyReportingExceptions(const char* inputPath, const char* outputPath, const
     std::string message;
     try {
         return Copy(inputPath, outputPath, line);
+    } catch (const BaseError_UnexpectedFormat& e) {
+        message = ToolFileFraming::ExplainUnexpectedFormat(e.what(), inputPath);
     } catch (const Standard_Failure& e) {
         message = e.GetMessageString();
     } catch (const std::exception& e) {
@@ -128,6 +138,7 @@ int CopyReportingExceptions(const char* inputPath, const char* outputPath, const
 
 int main(int argc, char** argv)
 {
+    ToolSignals::IgnoreFileSizeLimit();
     const ToolCommandLine line = ToolCommandLine::Parse(argc, argv, 2);
     if (const std::optional<int> answered = line.Answer("u3dcopy", theUsage, theHelp)) {
         return *answered;

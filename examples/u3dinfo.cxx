@@ -12,6 +12,7 @@
 #include "ToolCommandLine.hxx"
 #include "ToolFileFraming.hxx"
 #include "ToolProgressBar.hxx"
+#include "ToolSignals.hxx"
 
 #include <BaseError_UnexpectedFormat.hxx>
 #include <Base_Exception.hxx>
@@ -358,7 +359,7 @@ const char* const theUsage = "[--length-scale S] [--progress] [--] FILE";
 const char* const theHelp =
     "Imports a U3D file and prints what it holds as one JSON object on standard output.\n"
     "\n"
-    "  --length-scale S  multiply coordinates by S, a finite positive number\n"
+    "  --length-scale S  multiply coordinates by S, a finite positive number (also --length-scale=S)\n"
     "  --progress        show a progress bar on stderr even when stderr is not a terminal\n"
     "  --help            show this text\n"
     "  --version         show the version\n"
@@ -367,16 +368,6 @@ const char* const theHelp =
     "Exit codes: 0 read and transferred; 1 the library raised an exception (its text is in \"error\");\n"
     "2 reading or transferring answered false (the reason is in \"error\"); 3 wrong command line;\n"
     "4 the output could not be written.\n";
-
-// The import's own error, with what the file's framing tells when the file was cut short.
-std::string WithFramingReason(std::string error, const char* path)
-{
-    const std::optional<std::string> reason = ToolFileFraming::ReadFailureReason(path);
-    if (reason && reason->rfind("truncated", 0) == 0) {
-        error += " (" + *reason + ")";
-    }
-    return error;
-}
 
 int Inspect(const char* file, const ToolCommandLine& line, Report& report)
 {
@@ -387,13 +378,16 @@ int Inspect(const char* file, const ToolCommandLine& line, Report& report)
             reader.Parameters().SetLengthScale(*line.lengthScale);
         }
         bar.Attach(reader.ProgressStatus());
+        ToolProgressPhases phases(reader.ProgressStatus(), reader.Impl()->GetPhaseScale());
         ModelData_Model model;
         report.read = reader.ReadFile(Base_UTF16String(file));
         if (!report.read) {
-            report.error = ToolFileFraming::ReadFailureReason(file).value_or("the file could not be imported");
+            report.error = ToolFileFraming::WhyNotRead(file);
             return ToolExit_OperationFailed;
         }
+        phases.StartSecondPhase();
         report.transfer = reader.Transfer(model);
+        phases.End();
         bar.Finish();
         if (!report.transfer) {
             report.error = "the transfer into the model answered false";
@@ -404,7 +398,7 @@ int Inspect(const char* file, const ToolCommandLine& line, Report& report)
         report = described;
         return ToolExit_Success;
     } catch (const BaseError_UnexpectedFormat& e) {
-        report.error = WithFramingReason(e.what(), file);
+        report.error = ToolFileFraming::ExplainUnexpectedFormat(e.what(), file);
     } catch (const Base_Exception& e) {
         report.error = e.what();
     } catch (const Standard_Failure& e) {
@@ -429,6 +423,7 @@ bool Print(const Report& report)
 
 int main(int argc, char** argv)
 {
+    ToolSignals::IgnoreFileSizeLimit();
     const ToolCommandLine line = ToolCommandLine::Parse(argc, argv, 1);
     if (const std::optional<int> answered = line.Answer("u3dinfo", theUsage, theHelp)) {
         return *answered;

@@ -9,6 +9,17 @@
 namespace quelt {
 
 // Exports a model as a U3D file: Transfer converts the model, WriteFile writes the result.
+//
+// Transfer(model, filter), inherited from Base_Writer, answers false for an empty model or when the
+// writer's progress status was cancelled before the conversion; it raises Base_Exception ("U3D export:
+// the writing library did not create a scene") and std::bad_alloc, and passes on what the core raises
+// while preparing the model.
+//
+// WriteFile(path) answers false when no Transfer has succeeded, or when the file cannot be written;
+// when the system refused it, errno holds the system's reason (a target that exists and is not a regular
+// file is refused with EISDIR or EPERM). It raises std::bad_alloc. It may be called again after it
+// answered false.
+// Nothing here catches an exception: every one reaches the caller.
 class QUELTU3D_EXPORT U3D_Writer : public Base_Writer
 {
 public:

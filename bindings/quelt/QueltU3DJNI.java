@@ -8,7 +8,9 @@ package quelt;
  * alive by the call). Reading, transferring and writing come from the core's own bindings, on the base
  * objects that the upcasts give.
  *
- * The application loads the library first, e.g. System.loadLibrary("QueltU3D").
+ * The application loads the library first, e.g. System.loadLibrary("QueltU3D"), which looks for
+ * libQueltU3D.so in java.library.path: run the JVM with -Djava.library.path=PREFIX/lib for an installed
+ * tree (libQueltCore and libQueltIFX are then found beside it through its run-time path).
  */
 public final class QueltU3DJNI {
     private QueltU3DJNI() {}

@@ -8,13 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using quelt::Base_UTF16String;
 using quelt::testing::TestJson;
@@ -101,6 +104,16 @@ protected:
         ASSERT_EQ(symlink("box.u3d", (theInputDir + "/symlink.u3d").c_str()), 0);
         ASSERT_EQ(link((theInputDir + "/box.u3d").c_str(), (theInputDir + "/hardlink.u3d").c_str()), 0);
         WriteDamagedMeshFile(theInputDir + "/damaged.u3d");
+        WriteLongNameFile(theInputDir + "/long-name.u3d");
+    }
+
+    // A file whose report is longer than 1 KiB, the smallest file-size limit a test sets.
+    static void WriteLongNameFile(const std::string& path)
+    {
+        using namespace quelt::testing;
+        TestFileBuilder file;
+        file.Add(TestBlocks::GroupNode(std::string(2000, 'n'), {TestParent{""}}));
+        ASSERT_TRUE(file.WriteTo(path));
     }
 
     // A mesh whose face names a shading that its declaration does not have: the library raises while
@@ -147,6 +160,10 @@ TEST_F(ToolsCommandLine, ExitCodesAndMessages)
         {theInfo + " --length-scale -1 box.u3d", 3, nullptr, "finite positive number"},
         {theInfo + " --length-scale 2x box.u3d", 3, nullptr, "finite positive number"},
         {theInfo + " --length-scale 1e-3 box.u3d", 0, "\"read\": true", nullptr},
+        {theInfo + " --length-scale=2 box.u3d", 0, "\"bbox\": [[-40, -40, 0], [40, 40, 80]]", nullptr},
+        {theInfo + " --length-scale= box.u3d", 3, nullptr, "finite positive number, not ''"},
+        {theInfo + " --length-scale=-2 box.u3d", 3, nullptr, "finite positive number, not '-2'"},
+        {theInfo + " ''", 3, nullptr, "a file name is empty"},
         {theInfo + " -- -dash.u3d", 0, "\"transfer\": true", nullptr},
         {theInfo + " -dash.u3d", 3, nullptr, "unknown option '-dash.u3d'"},
         {theInfo + " -- --help", 1, "\"error\": ", nullptr},
@@ -156,10 +173,16 @@ TEST_F(ToolsCommandLine, ExitCodesAndMessages)
         {theInfo + " cut.u3d", 1, "(truncated: the file header declares ", nullptr},
         {theInfo + " folder", 1, "Is a directory", nullptr},
         {theInfo + " damaged.u3d", 1, "\"read\": false", nullptr},
+        // SIGXFSZ is ignored: a write past the limit is a failed write.
+        {"(ulimit -f 1; exec " + theInfo + " long-name.u3d)", 4, nullptr, "cannot write the output: File too large"},
 
         {theCopy + " --help", 0, "usage: u3dcopy", nullptr},
         {theCopy + " --version", 0, "u3dcopy (QueltU3D) ", nullptr},
         {theCopy + " box.u3d", 3, nullptr, "missing file name"},
+        {theCopy + " box.u3d ''", 3, nullptr, "a file name is empty"},
+        {theCopy + " '' " + Out("out.u3d"), 3, nullptr, "a file name is empty"},
+        {theCopy + " --length-scale=2 box.u3d " + Out("scaled.u3d"), 0, nullptr, nullptr},
+        {theCopy + " --length-scale=x box.u3d " + Out("out.u3d"), 3, nullptr, "finite positive number, not 'x'"},
         {theCopy + " --length-scale -0 box.u3d " + Out("out.u3d"), 3, nullptr, "finite positive number"},
         {theCopy + " box.u3d box.u3d", 3, nullptr, "are the same file"},
         {theCopy + " box.u3d symlink.u3d", 3, nullptr, "are the same file"},
@@ -170,6 +193,10 @@ TEST_F(ToolsCommandLine, ExitCodesAndMessages)
         {theCopy + " box.u3d " + Out("missing-folder/out.u3d"), 2, nullptr, "No such file or directory"},
         {theCopy + " progressive.u3d " + Out("out.u3d"), 2, nullptr, "0xFFFFFF3C (CLOD progressive mesh continuation)"},
         {theCopy + " missing.u3d " + Out("out.u3d"), 1, nullptr, "missing.u3d"},
+        {theCopy + " empty.u3d " + Out("out.u3d"), 2, nullptr, "reading empty.u3d failed: the file is empty"},
+        {theCopy + " cut.u3d " + Out("out.u3d"), 1, nullptr, "Unexpected format: U3D (truncated: the file header declares "},
+        {"(ulimit -f 1; exec " + theCopy + " box.u3d " + Out("limited.u3d") + ")", 2, nullptr,
+         "failed: File too large"},
         {theCopy + " damaged.u3d " + Out("out.u3d"), 1, nullptr, "u3dcopy: "},
         {theCopy + " -- -dash.u3d " + Out("out.u3d"), 0, nullptr, nullptr},
     };
@@ -188,6 +215,8 @@ TEST_F(ToolsCommandLine, ExitCodesAndMessages)
     }
     EXPECT_EQ(Slurp(theInputDir + "/box.u3d"), Slurp(quelt::testing::CorpusPath("box_base.u3d")))
         << "the input was not overwritten";
+    EXPECT_EQ(RunTool("ls -A '" + theOutputDir + "' | grep -v '^run[.]'").out, "out.u3d\nscaled.u3d\n")
+        << "a write past the file-size limit leaves nothing behind";
 }
 
 TEST_F(ToolsCommandLine, OutputThatCannotBeWrittenIsAFailure)
@@ -210,7 +239,18 @@ TEST_F(ToolsCommandLine, ProgressBarOnlyWhenAskedOrOnATerminal)
         EXPECT_NE(shown.err.find("100%"), std::string::npos) << shown.err;
         EXPECT_EQ(shown.err.back(), '\n') << "the bar's line is ended";
     }
-    EXPECT_NE(RunTool(theCopy + " --progress box.u3d " + Out("copy.u3d")).err.find("writing ["), std::string::npos);
+    // Each bar goes through figures between its ends: the writing bar moves on with the export's
+    // conversion before the file is written, and the reading bar ends only after the transfer.
+    const std::string bars = RunTool(theCopy + " --progress box.u3d " + Out("copy.u3d")).err;
+    for (const std::string label : {"reading [", "writing ["}) {
+        std::vector<int> figures;
+        for (std::size_t at = bars.find(label); at != std::string::npos; at = bars.find(label, at + 1)) {
+            figures.push_back(std::atoi(bars.c_str() + bars.find(']', at) + 1));
+        }
+        ASSERT_FALSE(figures.empty()) << label << bars;
+        EXPECT_EQ(figures.back(), 100) << label;
+        EXPECT_TRUE(std::any_of(figures.begin(), figures.end(), [](int p) { return p > 0 && p < 100; })) << bars;
+    }
 }
 
 TEST_F(ToolsCommandLine, PathsThatAreNotUtf8RoundTripByteForByte)
