@@ -62,6 +62,7 @@ void U3DModelG_ProductStructureConverter::Convert(U3DSchema_GroupNode& node, con
     auto found = assemblies.find(&node);
     if (found == assemblies.end()) {
         found = assemblies.emplace(&node, ModelData_Assembly(Base_UTF16String(node.name))).first;
+        IndexParentPositions(node);
     }
     const ModelData_Assembly assembly = found->second;
     LinkToParents(node, assembly, parent);
@@ -80,12 +81,13 @@ void U3DModelG_ProductStructureConverter::Convert(U3DSchema_ModelNode& node, con
             representation.AddProvider(ProviderFor(baseMesh));
             part.AddRepresentation(representation);
         }
-        found = parts.emplace(&node, part).first;
+        found = parts.emplace(&node, ConvertedPart{part, MaterialObjectFor(node)}).first;
+        IndexParentPositions(node);
     }
-    ModelData_Part part = found->second;
-    const ModelData_Appearance appearance = MakeAppearance(node);
-    if (!appearance.IsNull()) {
-        part.SetAppearance(appearance);
+    ModelData_Part part = found->second.part;
+    // Every visit gives the part an appearance of its own, made from the material found on the first.
+    if (const ModelData_MaterialObject* material = found->second.material) {
+        part.SetAppearance(ModelData_Appearance(*material));
     }
     LinkToParents(node, part, parent);
 }
@@ -99,6 +101,17 @@ std::shared_ptr<U3DModelG_PolyRepresentationProvider> U3DModelG_ProductStructure
                     .first;
     }
     return found->second;
+}
+
+void U3DModelG_ProductStructureConverter::IndexParentPositions(const U3DSchema_Node& node)
+{
+    const std::size_t positions =
+        std::min(node.parents.size(), static_cast<std::size_t>(std::max(node.parentCount, 0)));
+    for (std::size_t position = 0; position < positions; ++position) {
+        if (const U3DSchema_GroupNode* parent = U3DSchema_RefTarget(node.parents[position])) {
+            placementSlots[Placement(&node, parent)].positions.push_back(static_cast<std::uint32_t>(position));
+        }
+    }
 }
 
 void U3DModelG_ProductStructureConverter::LinkToParents(const U3DSchema_Node& node,
@@ -116,8 +129,7 @@ void U3DModelG_ProductStructureConverter::LinkToParents(const U3DSchema_Node& no
     if (assembly == assemblies.end()) {
         return;
     }
-    std::size_t& next = nextPosition[Placement(&node, parent)];
-    const std::optional<std::size_t> entry = NextEntryUnder(node, *parent, next);
+    const std::optional<std::size_t> entry = NextEntryUnder(node, *parent);
     if (!entry) {
         return;
     }
@@ -132,28 +144,27 @@ void U3DModelG_ProductStructureConverter::LinkToParents(const U3DSchema_Node& no
 }
 
 std::optional<std::size_t> U3DModelG_ProductStructureConverter::NextEntryUnder(const U3DSchema_Node& node,
-                                                                              const U3DSchema_GroupNode& parent,
-                                                                              std::size_t& next)
+                                                                              const U3DSchema_GroupNode& parent)
 {
-    const std::size_t positions =
-        std::min(node.parents.size(), static_cast<std::size_t>(std::max(node.parentCount, 0)));
-    bool namesParent = false;
-    for (std::size_t position = 0; position < positions; ++position) {
-        if (U3DSchema_RefTarget(node.parents[position]) != &parent) {
-            continue;
+    const auto found = placementSlots.find(Placement(&node, &parent));
+    if (found != placementSlots.end() && !found->second.positions.empty()) {
+        PlacementSlots& slots = found->second;
+        if (slots.taken >= slots.positions.size()) {
+            return std::nullopt;
         }
-        namesParent = true;
-        if (position >= next) {
-            next = position + 1;
-            return position < node.parentEntries.size() ? node.parentEntries[position] : position;
-        }
+        const std::size_t position = slots.positions[slots.taken++];
+        return position < node.parentEntries.size() ? node.parentEntries[position] : position;
     }
     // The root stands for the world: a node that does not name it reaches it through its entries of
-    // empty name, each placing the node once. next then counts the world entries taken.
-    if (namesParent || !parent.parents.empty() || next >= node.worldEntries.size()) {
+    // empty name, each placing the node once.
+    if (!parent.parents.empty() || node.worldEntries.empty()) {
         return std::nullopt;
     }
-    return node.worldEntries[next++];
+    PlacementSlots& world = found != placementSlots.end() ? found->second : placementSlots[Placement(&node, &parent)];
+    if (world.taken >= node.worldEntries.size()) {
+        return std::nullopt;
+    }
+    return node.worldEntries[world.taken++];
 }
 
 std::optional<ModelData_Transformation> U3DModelG_ProductStructureConverter::PlacementTransformation(
@@ -199,17 +210,17 @@ boost::intrusive_ptr<U3DSchema_MaterialResource> U3DModelG_ProductStructureConve
     return nullptr;
 }
 
-ModelData_Appearance U3DModelG_ProductStructureConverter::MakeAppearance(const U3DSchema_ModelNode& node)
+const ModelData_MaterialObject* U3DModelG_ProductStructureConverter::MaterialObjectFor(const U3DSchema_ModelNode& node)
 {
     const boost::intrusive_ptr<U3DSchema_MaterialResource> material = FindMaterialResource(node);
     if (!material) {
-        return ModelData_Appearance();
+        return nullptr;
     }
     auto cached = materialCache.find(material->name);
     if (cached == materialCache.end()) {
         cached = materialCache.emplace(material->name, MakeMaterialObject(*material)).first;
     }
-    return ModelData_Appearance(cached->second);
+    return &cached->second;
 }
 
 } // namespace internal
