@@ -161,30 +161,38 @@ TEST(ImportHierarchy, EachParentEntryPlacesTheNodeWithItsOwnMatrix)
 
 // Entries that name one parent several times, with world entries among them: each entry places the
 // node once, with its own matrix, under each parent in the order of the file; a group placed more than
-// once holds its children once.
+// once holds its children once. Nodes of few entries and of many (which are indexed) alike.
 TEST(ImportHierarchy, RepeatedParentEntriesPlaceTheNodeOnceEachInFileOrder)
 {
-    TestFileBuilder file;
-    file.Add(TestBlocks::GroupNode("A", {TestParent{}}))
-        .Add(TestBlocks::GroupNode("B", {TestParent{}}))
-        .Add(TestBlocks::GroupNode("G", {TestParent{"A", Translation(10, 0, 0)}, TestParent{"", Translation(20, 0, 0)},
-                                         TestParent{"A", Translation(30, 0, 0)}}))
-        .Add(TestBlocks::ModelNode("M",
-                                   {TestParent{"A", Translation(1, 0, 0)}, TestParent{"", Translation(2, 0, 0)},
-                                    TestParent{"A", Translation(3, 0, 0)}, TestParent{"B", Translation(4, 0, 0)},
-                                    TestParent{"", Translation(5, 0, 0)}, TestParent{"A", Translation(6, 0, 0)},
-                                    TestParent{"B", Translation(7, 0, 0)}},
-                                   "mesh"))
-        .Add(TestBlocks::ModelNode("leaf", {TestParent{"G"}}, "mesh"));
-    const ModelData_Model model = ImportFile(file, "repeated_parents.u3d");
-    ASSERT_EQ(model.NumberOfRoots(), 1u);
-    const ModelData_Assembly root = ModelData_Assembly::Cast(model.Roots().at(0));
     using Placements = std::vector<std::pair<std::string, double>>;
-    EXPECT_EQ(PlacementsOf(root), (Placements{{"A", 0}, {"B", 0}, {"G", 20}, {"M", 2}, {"M", 5}}));
-    const ModelData_Assembly a = InstancedAssembly(root, "A");
-    EXPECT_EQ(PlacementsOf(a), (Placements{{"G", 10}, {"G", 30}, {"M", 1}, {"M", 3}, {"M", 6}}));
-    EXPECT_EQ(PlacementsOf(InstancedAssembly(root, "B")), (Placements{{"M", 4}, {"M", 7}}));
-    EXPECT_EQ(PlacementsOf(InstancedAssembly(a, "G")), (Placements{{"leaf", 0}}));
+    for (const int entries : {7, 40}) {
+        SCOPED_TRACE(entries);
+        // Entry e names A, the world, A, B, the world, then again, and is translated by e + 1.
+        const char* const pattern[] = {"A", "", "A", "B", ""};
+        std::vector<TestParent> parents;
+        Placements underRoot = {{"A", 0}, {"B", 0}, {"G", 20}}, underA = {{"G", 10}, {"G", 30}}, underB;
+        for (int e = 0; e < entries; ++e) {
+            const std::string parent = pattern[e % 5];
+            parents.push_back(TestParent{parent, Translation(float(e + 1), 0, 0)});
+            (parent.empty() ? underRoot : parent == "A" ? underA : underB).emplace_back("M", e + 1);
+        }
+        TestFileBuilder file;
+        file.Add(TestBlocks::GroupNode("A", {TestParent{}}))
+            .Add(TestBlocks::GroupNode("B", {TestParent{}}))
+            .Add(TestBlocks::GroupNode("G", {TestParent{"A", Translation(10, 0, 0)},
+                                             TestParent{"", Translation(20, 0, 0)},
+                                             TestParent{"A", Translation(30, 0, 0)}}))
+            .Add(TestBlocks::ModelNode("M", parents, "mesh"))
+            .Add(TestBlocks::ModelNode("leaf", {TestParent{"G"}}, "mesh"));
+        const ModelData_Model model = ImportFile(file, "repeated_parents.u3d");
+        ASSERT_EQ(model.NumberOfRoots(), 1u);
+        const ModelData_Assembly root = ModelData_Assembly::Cast(model.Roots().at(0));
+        EXPECT_EQ(PlacementsOf(root), underRoot);
+        const ModelData_Assembly a = InstancedAssembly(root, "A");
+        EXPECT_EQ(PlacementsOf(a), underA);
+        EXPECT_EQ(PlacementsOf(InstancedAssembly(root, "B")), underB);
+        EXPECT_EQ(PlacementsOf(InstancedAssembly(a, "G")), (Placements{{"leaf", 0}}));
+    }
 }
 
 // A matrix that no rotation and scale can stand for, also one that is only nearly singular, leaves
