@@ -96,7 +96,7 @@ private:
         NodePlacements placements;
     };
 
-    // Sorts the parent positions of a node of many by the parent they name, once, on the node's first
+    // Groups the parent positions of a node of many by the parent they name, once, on the node's first
     // visit, so that each placement takes its position without looking through the others.
     void IndexParentPositions(const U3DSchema_Node& node);
     void LinkToParents(const U3DSchema_Node& node, const ModelData_SceneGraphElement& element,
