@@ -1,7 +1,8 @@
 // Files made to make an importer work hard: each is imported in a fresh process (this program started
 // again with --import FILE), which reads it, transfers it and builds the mesh of every part. Each case
 // reports the file's size, the child's peak resident memory and its wall time, and fails when the memory
-// passes 64 MiB + 256 times the file size or the time passes a second.
+// passes 64 MiB + 256 times the file size or the time passes a second. Started with --write DIR, it
+// writes the file of every case into DIR instead, so that another build can be timed on the same files.
 
 #include <TestBlockBuilder.hxx>
 #include <TestBlockTypes.hxx>
@@ -24,12 +25,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace quelt;
@@ -182,6 +185,93 @@ std::vector<std::uint8_t> NodesSharingAMesh(int nodes)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Files whose import cost grew faster than their size.
+
+// Faces over a few positions, written value by value (a TestBaseMesh of millions of faces would take
+// gigabytes): every shading id 0, the corners cycling through the positions, so that an index costs
+// log2 of the position count; with freeIndices, one normal, diffuse and specular colour as well,
+// whose indices cost no bits.
+std::vector<std::uint8_t> FacesOverFewPositions(std::uint32_t positions, std::uint32_t faces, bool freeIndices)
+{
+    const std::uint32_t extra = freeIndices ? 1 : 0;
+    TestBlockBuilder builder;
+    builder.Encoder().Reserve(64 + 16 * positions + std::size_t(faces));
+    builder.String("m").U32(0).U32(faces).U32(positions).U32(extra).U32(extra).U32(extra).U32(0);
+    for (std::uint32_t p = 0; p < positions; ++p) {
+        builder.F32s({float(p), float(p % 2), 0});
+    }
+    if (freeIndices) {
+        builder.F32s({0, 0, 1}).F32s({1, 1, 1, 1}).F32s({1, 1, 1, 1});
+    }
+    for (std::uint32_t f = 0; f < faces; ++f) {
+        builder.Compressed32(TestBlocks::ShadingIdContext, 0);
+        for (std::uint32_t c = 0; c < 3; ++c) {
+            builder.Compressed32(TestBlocks::StaticContextBase + positions, (f + c) % positions);
+            for (std::uint32_t k = 0; k < 3 * extra; ++k) {
+                builder.Compressed32(TestBlocks::StaticContextBase + 1, 0);
+            }
+        }
+    }
+    return TestFileBuilder().Add(TestBlocks::ModelNode("n", {TestParent{}}, "m"))
+        .Add(builder.Build(TestBlockTypes::CLODBaseMeshContinuation)).Bytes();
+}
+
+// A declaration of many shading descriptions, then many base mesh blocks of its name, each of one
+// face over one position.
+std::vector<std::uint8_t> BlocksOfOneDeclaration(std::size_t shadings, std::size_t blocks)
+{
+    TestBaseMesh mesh;
+    mesh.name = "m";
+    mesh.positions.assign(1, {0, 0, 0});
+    mesh.faces.resize(1);
+    TestMeshDeclaration declaration = TestBlocks::DeclarationFor(mesh);
+    declaration.shadings.assign(shadings, TestShadingDescription{});
+    TestFileBuilder file;
+    file.Add(TestBlocks::ModelNode("n", {TestParent{}}, "m")).Add(TestBlocks::CLODMeshDeclaration(declaration));
+    const TestBlock block = TestBlocks::CLODBaseMeshContinuation(mesh);
+    for (std::size_t b = 0; b < blocks; ++b) {
+        file.Add(block);
+    }
+    return file.Bytes();
+}
+
+// A model node with entries naming the group g, each followed by worldEvery - 1 entries of empty
+// name (the world) when worldEvery is not 0; g hangs under the world.
+std::vector<std::uint8_t> EntriesNamingOneGroup(std::size_t entries, std::size_t worldEvery)
+{
+    std::vector<TestParent> parents;
+    parents.reserve(entries);
+    for (std::size_t e = 0; e < entries; ++e) {
+        parents.push_back(TestParent{worldEvery != 0 && e % worldEvery != 0 ? "" : "g", Translation(float(e), 0, 0)});
+    }
+    return TestFileBuilder().Add(TestBlocks::GroupNode("g", {TestParent{}}))
+        .Add(TestBlocks::ModelNode("n", parents, "m")).Bytes();
+}
+
+// Groups under the world and a model node with one entry naming each.
+std::vector<std::uint8_t> EntriesNamingManyGroups(std::size_t groups)
+{
+    TestFileBuilder file;
+    std::vector<TestParent> parents;
+    for (std::size_t g = 0; g < groups; ++g) {
+        const std::string name = "g" + std::to_string(g);
+        file.Add(TestBlocks::GroupNode(name, {TestParent{}}));
+        parents.push_back(TestParent{name});
+    }
+    return file.Add(TestBlocks::ModelNode("n", parents, "m")).Bytes();
+}
+
+// A model node placed many times under one group, whose shading modifier lists a great many shader
+// names that resolve to nothing.
+std::vector<std::uint8_t> LongShaderListManyPlacements(std::size_t shaderNames, std::size_t placements)
+{
+    const TestBlock node = TestBlocks::ModelNode("n", std::vector<TestParent>(placements, TestParent{"g"}), "m");
+    const TestBlock modifier = TestBlocks::ShadingModifier("s", {std::vector<std::string>(shaderNames)});
+    return TestFileBuilder().Add(TestBlocks::GroupNode("g", {TestParent{}}))
+        .Add(TestBlocks::ModifierChain("n", 0, {node, modifier})).Bytes();
+}
+
+// ---------------------------------------------------------------------------------------------
 // The parent: one benchmark per file.
 
 struct ChildRun
@@ -240,6 +330,50 @@ void BM_HostileImport(benchmark::State& state, std::function<std::vector<std::ui
     }
 }
 
+// Every case registered, so that --write can write their files.
+std::vector<std::pair<std::string, std::function<std::vector<std::uint8_t>()>>> theCases;
+
+void RegisterCase(const std::string& name, const std::function<std::vector<std::uint8_t>()>& make)
+{
+    theCases.emplace_back(name, make);
+    benchmark::RegisterBenchmark(("BM_HostileImport/" + name).c_str(), BM_HostileImport, make)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+void RegisterImportCostCases()
+{
+    RegisterCase("FacesOverTwoPositions", [] { return FacesOverFewPositions(2, 4000000, false); });
+    RegisterCase("FacesOverTwoPositionsFreeIndices", [] { return FacesOverFewPositions(2, 4000000, true); });
+    RegisterCase("FacesOverThreePositionsFreeIndices", [] { return FacesOverFewPositions(3, 2500000, true); });
+    RegisterCase("FacesOverSixPositionsFreeIndices", [] { return FacesOverFewPositions(6, 1500000, true); });
+    RegisterCase("BlocksOfOneDeclaration", [] { return BlocksOfOneDeclaration(120000, 40000); });
+    RegisterCase("EntriesNamingOneGroupAndTheWorld", [] { return EntriesNamingOneGroup(220000, 2); });
+    RegisterCase("EntriesNamingOneGroup", [] { return EntriesNamingOneGroup(150000, 0); });
+    RegisterCase("EntriesNamingManyGroups", [] { return EntriesNamingManyGroups(100000); });
+    RegisterCase("LongShaderListManyPlacements", [] { return LongShaderListManyPlacements(1000000, 20000); });
+}
+
+// Writes the file of every case into directory, named after the case.
+int WriteCases(const std::string& directory)
+{
+    for (const auto& c : theCases) {
+        std::string name = c.first;
+        std::replace(name.begin(), name.end(), '/', '_');
+        const std::vector<std::uint8_t> bytes = c.second();
+        const std::string path = directory + "/" + name + ".u3d";
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return 1;
+        }
+        std::fclose(file);
+        std::printf("%s %zu\n", path.c_str(), bytes.size());
+    }
+    return 0;
+}
+
 void RegisterCases()
 {
     const struct
@@ -257,11 +391,9 @@ void RegisterCases()
         {"NodesSharingAMesh/500", [] { return NodesSharingAMesh(500); }},
     };
     for (const auto& c : cases) {
-        benchmark::RegisterBenchmark(("BM_HostileImport/" + std::string(c.name)).c_str(), BM_HostileImport, c.make)
-            ->Iterations(1)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+        RegisterCase(c.name, c.make);
     }
+    RegisterImportCostCases();
 }
 
 } // namespace
@@ -278,6 +410,9 @@ int main(int argc, char** argv)
         theProgram.assign(resolved, std::size_t(length));
     }
     RegisterCases();
+    if (argc == 3 && std::strcmp(argv[1], "--write") == 0) {
+        return WriteCases(argv[2]);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

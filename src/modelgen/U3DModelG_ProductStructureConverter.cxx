@@ -61,10 +61,11 @@ void U3DModelG_ProductStructureConverter::Convert(U3DSchema_GroupNode& node, con
 {
     auto found = assemblies.find(&node);
     if (found == assemblies.end()) {
-        found = assemblies.emplace(&node, ModelData_Assembly(Base_UTF16String(node.name))).first;
+        found = assemblies.emplace(&node, ConvertedAssembly{ModelData_Assembly(Base_UTF16String(node.name)), {}}).first;
+        IndexParentPositions(node);
     }
-    const ModelData_Assembly assembly = found->second;
-    LinkToParents(node, assembly, parent);
+    const ModelData_Assembly assembly = found->second.assembly;
+    LinkToParents(node, assembly, parent, found->second.placements);
 }
 
 void U3DModelG_ProductStructureConverter::Convert(U3DSchema_ModelNode& node, const U3DSchema_GroupNode* parent)
@@ -80,14 +81,15 @@ void U3DModelG_ProductStructureConverter::Convert(U3DSchema_ModelNode& node, con
             representation.AddProvider(ProviderFor(baseMesh));
             part.AddRepresentation(representation);
         }
-        found = parts.emplace(&node, part).first;
+        found = parts.emplace(&node, ConvertedPart{part, MaterialObjectFor(node), {}}).first;
+        IndexParentPositions(node);
     }
-    ModelData_Part part = found->second;
-    const ModelData_Appearance appearance = MakeAppearance(node);
-    if (!appearance.IsNull()) {
-        part.SetAppearance(appearance);
+    ModelData_Part part = found->second.part;
+    // Every visit gives the part an appearance of its own, made from the material found on the first.
+    if (const ModelData_MaterialObject* material = found->second.material) {
+        part.SetAppearance(ModelData_Appearance(*material));
     }
-    LinkToParents(node, part, parent);
+    LinkToParents(node, part, parent, found->second.placements);
 }
 
 std::shared_ptr<U3DModelG_PolyRepresentationProvider> U3DModelG_ProductStructureConverter::ProviderFor(
@@ -101,9 +103,38 @@ std::shared_ptr<U3DModelG_PolyRepresentationProvider> U3DModelG_ProductStructure
     return found->second;
 }
 
+namespace {
+
+// The parent positions of a node: never more than its count, and never beyond its list.
+std::size_t ParentPositions(const U3DSchema_Node& node)
+{
+    return std::min(node.parents.size(), static_cast<std::size_t>(std::max(node.parentCount, 0)));
+}
+
+// The entry (the index of the matrix) of a parent position.
+std::size_t EntryOf(const U3DSchema_Node& node, std::size_t position)
+{
+    return position < node.parentEntries.size() ? node.parentEntries[position] : position;
+}
+
+} // namespace
+
+void U3DModelG_ProductStructureConverter::IndexParentPositions(const U3DSchema_Node& node)
+{
+    const std::size_t positions = ParentPositions(node);
+    if (positions <= ScannedPositions) {
+        return;
+    }
+    for (std::size_t position = 0; position < positions; ++position) {
+        if (const U3DSchema_GroupNode* parent = U3DSchema_RefTarget(node.parents[position])) {
+            placementSlots[Placement(&node, parent)].positions.push_back(static_cast<std::uint32_t>(position));
+        }
+    }
+}
+
 void U3DModelG_ProductStructureConverter::LinkToParents(const U3DSchema_Node& node,
                                                         const ModelData_SceneGraphElement& element,
-                                                        const U3DSchema_GroupNode* parent)
+                                                        const U3DSchema_GroupNode* parent, NodePlacements& placements)
 {
     if (node.parents.empty()) {
         model.AddRoot(element);
@@ -116,8 +147,7 @@ void U3DModelG_ProductStructureConverter::LinkToParents(const U3DSchema_Node& no
     if (assembly == assemblies.end()) {
         return;
     }
-    std::size_t& next = nextPosition[Placement(&node, parent)];
-    const std::optional<std::size_t> entry = NextEntryUnder(node, *parent, next);
+    const std::optional<std::size_t> entry = NextEntryUnder(node, *parent, placements);
     if (!entry) {
         return;
     }
@@ -128,32 +158,51 @@ void U3DModelG_ProductStructureConverter::LinkToParents(const U3DSchema_Node& no
         return;
     }
     ModelData_Instance instance(element, *transformation, Base_UTF16String(node.name));
-    ModelData_Assembly(assembly->second).AddInstance(instance);
+    ModelData_Assembly(assembly->second.assembly).AddInstance(instance);
 }
 
 std::optional<std::size_t> U3DModelG_ProductStructureConverter::NextEntryUnder(const U3DSchema_Node& node,
                                                                               const U3DSchema_GroupNode& parent,
-                                                                              std::size_t& next)
+                                                                              NodePlacements& placements)
 {
-    const std::size_t positions =
-        std::min(node.parents.size(), static_cast<std::size_t>(std::max(node.parentCount, 0)));
     bool namesParent = false;
+    if (ParentPositions(node) <= ScannedPositions) {
+        if (const std::optional<std::size_t> position = TakeScannedPosition(node, parent, placements, namesParent)) {
+            return EntryOf(node, *position);
+        }
+    } else if (const auto found = placementSlots.find(Placement(&node, &parent)); found != placementSlots.end()) {
+        namesParent = true;
+        PlacementSlots& slots = found->second;
+        if (slots.taken < slots.positions.size()) {
+            return EntryOf(node, slots.positions[slots.taken++]);
+        }
+    }
+    // The root stands for the world: a node that does not name it reaches it through its entries of
+    // empty name, each placing the node once.
+    if (namesParent || !parent.parents.empty() || placements.worldEntriesTaken >= node.worldEntries.size()) {
+        return std::nullopt;
+    }
+    return node.worldEntries[placements.worldEntriesTaken++];
+}
+
+std::optional<std::size_t> U3DModelG_ProductStructureConverter::TakeScannedPosition(const U3DSchema_Node& node,
+                                                                                   const U3DSchema_GroupNode& parent,
+                                                                                   NodePlacements& placements,
+                                                                                   bool& namesParent)
+{
+    const std::size_t positions = ParentPositions(node);
     for (std::size_t position = 0; position < positions; ++position) {
         if (U3DSchema_RefTarget(node.parents[position]) != &parent) {
             continue;
         }
         namesParent = true;
-        if (position >= next) {
-            next = position + 1;
-            return position < node.parentEntries.size() ? node.parentEntries[position] : position;
+        const auto bit = static_cast<std::uint16_t>(1u << position);
+        if ((placements.positionsTaken & bit) == 0) {
+            placements.positionsTaken |= bit;
+            return position;
         }
     }
-    // The root stands for the world: a node that does not name it reaches it through its entries of
-    // empty name, each placing the node once. next then counts the world entries taken.
-    if (namesParent || !parent.parents.empty() || next >= node.worldEntries.size()) {
-        return std::nullopt;
-    }
-    return node.worldEntries[next++];
+    return std::nullopt;
 }
 
 std::optional<ModelData_Transformation> U3DModelG_ProductStructureConverter::PlacementTransformation(
@@ -199,17 +248,17 @@ boost::intrusive_ptr<U3DSchema_MaterialResource> U3DModelG_ProductStructureConve
     return nullptr;
 }
 
-ModelData_Appearance U3DModelG_ProductStructureConverter::MakeAppearance(const U3DSchema_ModelNode& node)
+const ModelData_MaterialObject* U3DModelG_ProductStructureConverter::MaterialObjectFor(const U3DSchema_ModelNode& node)
 {
     const boost::intrusive_ptr<U3DSchema_MaterialResource> material = FindMaterialResource(node);
     if (!material) {
-        return ModelData_Appearance();
+        return nullptr;
     }
     auto cached = materialCache.find(material->name);
     if (cached == materialCache.end()) {
         cached = materialCache.emplace(material->name, MakeMaterialObject(*material)).first;
     }
-    return ModelData_Appearance(cached->second);
+    return &cached->second;
 }
 
 } // namespace internal

@@ -22,6 +22,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <functional>
 #include <optional>
@@ -62,32 +63,69 @@ private:
     template <typename Key, typename Value, typename Hash = std::hash<Key>>
     using Map = std::unordered_map<Key, Value, Hash, std::equal_to<Key>, Base_Allocator<std::pair<const Key, Value>>>;
     using Placement = std::pair<const U3DSchema_Node*, const U3DSchema_GroupNode*>;
-    using PlacementMap = std::unordered_map<Placement, std::size_t, boost::hash<Placement>, std::equal_to<Placement>,
-                                            Base_Allocator<std::pair<const Placement, std::size_t>>>;
+    // The parent positions of a node that name one parent, in order, and how many of them placements
+    // have taken. Kept only for nodes of more than ScannedPositions positions.
+    struct PlacementSlots
+    {
+        Base_Vector<std::uint32_t> positions;
+        std::size_t taken = 0;
+    };
+    using PlacementMap = std::unordered_map<Placement, PlacementSlots, boost::hash<Placement>, std::equal_to<Placement>,
+                                            Base_Allocator<std::pair<const Placement, PlacementSlots>>>;
+    // What the placements of one node have taken: its world entries, and, for a node of at most
+    // ScannedPositions parent positions, one bit per position.
+    struct NodePlacements
+    {
+        std::uint32_t worldEntriesTaken = 0;
+        std::uint16_t positionsTaken = 0;
+    };
+    // A node of few parent positions finds the next one of a parent by looking through them all, which
+    // costs a bounded time per placement; a node of more has them indexed by parent on its first visit.
+    static constexpr std::size_t ScannedPositions = 16;
+    struct ConvertedAssembly
+    {
+        ModelData_Assembly assembly;
+        NodePlacements placements;
+    };
+    // A converted model node: its part, the material object of its shader, found on its first visit (an
+    // entry of materialCache, or null for none), and its placements.
+    struct ConvertedPart
+    {
+        ModelData_Part part;
+        const ModelData_MaterialObject* material;
+        NodePlacements placements;
+    };
 
+    // Groups the parent positions of a node of many by the parent they name, once, on the node's first
+    // visit, so that each placement takes its position without looking through the others.
+    void IndexParentPositions(const U3DSchema_Node& node);
     void LinkToParents(const U3DSchema_Node& node, const ModelData_SceneGraphElement& element,
-                       const U3DSchema_GroupNode* parent);
-    // The parent entry that the node's next placement under parent takes, if one is left; next is the
-    // count kept for the node and parent.
-    static std::optional<std::size_t> NextEntryUnder(const U3DSchema_Node& node, const U3DSchema_GroupNode& parent,
-                                                     std::size_t& next);
+                       const U3DSchema_GroupNode* parent, NodePlacements& placements);
+    // The parent entry that the node's next placement under parent takes, if one is left.
+    std::optional<std::size_t> NextEntryUnder(const U3DSchema_Node& node, const U3DSchema_GroupNode& parent,
+                                              NodePlacements& placements);
+    // The next position among few that names parent and is not taken yet, which it then takes; whether
+    // any position names parent tells namesParent.
+    static std::optional<std::size_t> TakeScannedPosition(const U3DSchema_Node& node, const U3DSchema_GroupNode& parent,
+                                                          NodePlacements& placements, bool& namesParent);
     // The placement of an entry's matrix, its translation scaled; none for a singular matrix, or one whose
     // columns are too close to dependent to be made orthogonal. An entry without a matrix gives the identity.
     std::optional<ModelData_Transformation> PlacementTransformation(const U3DSchema_Node& node,
                                                                     std::size_t entry) const;
-    ModelData_Appearance MakeAppearance(const U3DSchema_ModelNode& node);
+    // The material object of the node's material, made once per material name; null without a material.
+    const ModelData_MaterialObject* MaterialObjectFor(const U3DSchema_ModelNode& node);
     // The one provider of every part whose model node shows the base mesh.
     std::shared_ptr<U3DModelG_PolyRepresentationProvider> ProviderFor(
         const boost::intrusive_ptr<U3DSchema_CLODBaseMeshContinuation>& baseMesh);
 
     // Declared in reverse order of release: the model goes first, then the cache and the maps.
-    Map<const U3DSchema_GroupNode*, ModelData_Assembly> assemblies;
-    Map<const U3DSchema_ModelNode*, ModelData_Part> parts;
+    Map<const U3DSchema_GroupNode*, ConvertedAssembly> assemblies;
+    Map<const U3DSchema_ModelNode*, ConvertedPart> parts;
     Map<Base_String, ModelData_MaterialObject, U3DBase_NameHash> materialCache; // names compared byte by byte
     ModelData_Model model;
     double lengthScale;
-    // The next parent position to look at, per node and parent.
-    PlacementMap nextPosition;
+    // The parent positions of every visited node of many, per parent.
+    PlacementMap placementSlots;
     Map<const U3DSchema_CLODBaseMeshContinuation*, std::shared_ptr<U3DModelG_PolyRepresentationProvider>> providers;
 };
 

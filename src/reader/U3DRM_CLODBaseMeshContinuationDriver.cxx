@@ -1,5 +1,6 @@
 #include <U3DRM_CLODBaseMeshContinuationDriver.hxx>
 
+#include <U3DRM_CornerLayouts.hxx>
 #include <U3DRM_DriverContext.hxx>
 #include <U3DSchema_BaseCornerInfo.hxx>
 #include <U3DSchema_BaseMeshData.hxx>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace quelt {
@@ -24,66 +26,41 @@ constexpr std::uint32_t IndexContext(std::uint32_t count) noexcept
     return U3DRM_Decompressor::StaticContextFor(count);
 }
 
-// Which indices the corners of a face carry besides the position index.
-struct CornerLayout
-{
-    bool hasNormal = false;
-    bool hasDiffuse = false;
-    bool hasSpecular = false;
-    std::uint32_t textureLayers = 0;
-};
-
-// A texture layer is one of the eight texture channels of a shader, so a shading description with
-// more layers belongs to a damaged declaration.
-constexpr std::uint32_t MaximumTextureLayers = 8;
+using CornerLayout = U3DRM_CornerLayouts::Layout;
 
 // How the faces of one block are read: the context of each kind of index, whether values are
-// arithmetic-coded, and the corner layout of each shading description. A face chooses its layout with
+// arithmetic-coded, and the corner layouts of the mesh's declaration, of which a face chooses one with
 // its shading id. Without a declaration of the mesh, every face takes the layout of the block's
 // counts: an index for each kind of array that is not empty, one texture coordinate index at most.
 class FaceLayout
 {
 public:
-    FaceLayout(const U3DSchema_BaseMeshDescription& description, const U3DSchema_CLODMeshDeclaration* declaration,
+    FaceLayout(const U3DSchema_BaseMeshDescription& description, const U3DRM_CornerLayouts* declared,
                bool noCompression)
         : m_position(IndexContext(description.positionCount)),
           m_normal(IndexContext(description.normalCount)),
           m_diffuse(IndexContext(description.diffuseColorCount)),
           m_specular(IndexContext(description.specularColorCount)),
           m_textureCoord(IndexContext(description.textureCoordCount)),
-          m_noCompression(noCompression)
+          m_noCompression(noCompression),
+          m_declared(declared),
+          m_counted{description.normalCount != 0, description.diffuseColorCount != 0,
+                    description.specularColorCount != 0, description.textureCoordCount != 0 ? 1u : 0u}
     {
-        if (!declaration || !declaration->maxMeshDescription) {
-            m_layouts.push_back(CornerLayout{description.normalCount != 0, description.diffuseColorCount != 0,
-                                             description.specularColorCount != 0,
-                                             description.textureCoordCount != 0 ? 1u : 0u});
-            m_anyShading = true;
-            return;
-        }
-        const U3DSchema_MaxMeshDescription& maxMesh = *declaration->maxMeshDescription;
-        const bool hasNormal = (maxMesh.meshAttributes & ExcludeNormalsAttribute) == 0;
-        m_layouts.reserve(maxMesh.shadingDescriptions.size());
-        for (const boost::intrusive_ptr<U3DSchema_ShadingDescription>& shading : maxMesh.shadingDescriptions) {
-            if (shading->textureLayerCount > MaximumTextureLayers) {
-                throw BaseError_UnexpectedFormat("U3D");
-            }
-            m_layouts.push_back(CornerLayout{hasNormal, (shading->shadingAttributes & DiffuseColorsAttribute) != 0,
-                                             (shading->shadingAttributes & SpecularColorsAttribute) != 0,
-                                             shading->textureLayerCount});
-        }
     }
 
     // The layout of a face's corners; a shading id that names no shading description means the block
     // does not fit its declaration.
     const CornerLayout& ForShading(std::uint32_t shadingId) const
     {
-        if (m_anyShading) {
-            return m_layouts.front();
+        if (!m_declared) {
+            return m_counted;
         }
-        if (shadingId >= m_layouts.size()) {
+        const CornerLayout* layout = m_declared->Find(shadingId);
+        if (!layout) {
             throw BaseError_UnexpectedFormat("U3D");
         }
-        return m_layouts[shadingId];
+        return *layout;
     }
 
     std::uint32_t ReadIndex(U3DRM_Decompressor& decompressor, std::uint32_t context) const
@@ -124,18 +101,14 @@ public:
     }
 
 private:
-    static constexpr std::uint32_t ExcludeNormalsAttribute = 0x1;
-    static constexpr std::uint32_t DiffuseColorsAttribute = 0x1;
-    static constexpr std::uint32_t SpecularColorsAttribute = 0x2;
-
     std::uint32_t m_position;
     std::uint32_t m_normal;
     std::uint32_t m_diffuse;
     std::uint32_t m_specular;
     std::uint32_t m_textureCoord;
     bool m_noCompression;
-    bool m_anyShading = false;
-    Base_Vector<CornerLayout> m_layouts;
+    const U3DRM_CornerLayouts* m_declared;
+    CornerLayout m_counted;
 };
 
 boost::intrusive_ptr<U3DSchema_BaseFace> ReadFace(U3DRM_Decompressor& decompressor, const FaceLayout& layout)
@@ -188,7 +161,9 @@ double PositionIndexBits(std::uint32_t positionCount, bool noCompression)
 // count that the bits left cannot hold belongs to a damaged block. The arithmetic coder's rounding can
 // make a value cost a little less than its share: real meshes stay within 0.01 % of the bound, and
 // the slack of an eighth (with 64 bits for the coder's flush) leaves room for any choice of values.
-// Indices that cost nothing (fewer than two positions) still cost time: at most one face per byte.
+// Whatever the count, at most one face per byte of the data is read: faces over fewer than seven
+// positions cost less than a byte each, or nothing at all, yet each costs time and memory, while a
+// mesh of distinct faces never has more faces than its block has bytes.
 std::uint64_t FaceLimit(std::uint32_t faceCount, std::uint32_t positionCount, bool noCompression,
                         std::uint64_t dataBytes, std::uint64_t bitsLeft)
 {
@@ -197,17 +172,16 @@ std::uint64_t FaceLimit(std::uint32_t faceCount, std::uint32_t positionCount, bo
         return 0;
     }
     const double indexBits = PositionIndexBits(positionCount, noCompression);
-    if (indexBits == 0.0) {
-        return std::min<std::uint64_t>(std::uint64_t(signedCount), dataBytes);
+    if (indexBits != 0.0) {
+        // A plain shading id takes its 32 bits as well; a coded one may take next to none.
+        const double faceBits = 3.0 * indexBits + (noCompression ? 32.0 : 0.0);
+        const double neededBits = faceBits * double(signedCount);
+        const double availableBits = double(bitsLeft) + double(bitsLeft) / 8.0 + 64.0;
+        if (neededBits > availableBits) {
+            throw BaseError_UnexpectedFormat("U3D");
+        }
     }
-    // A plain shading id takes its 32 bits as well; a coded one may take next to none.
-    const double faceBits = 3.0 * indexBits + (noCompression ? 32.0 : 0.0);
-    const double neededBits = faceBits * double(signedCount);
-    const double availableBits = double(bitsLeft) + double(bitsLeft) / 8.0 + 64.0;
-    if (neededBits > availableBits) {
-        throw BaseError_UnexpectedFormat("U3D");
-    }
-    return std::uint64_t(signedCount);
+    return std::min<std::uint64_t>(std::uint64_t(signedCount), dataBytes);
 }
 
 void ReadFaces(std::uint64_t faceLimit, const FaceLayout& layout, U3DRM_Decompressor& decompressor,
@@ -225,11 +199,19 @@ void ReadFaces(std::uint64_t faceLimit, const FaceLayout& layout, U3DRM_Decompre
     }
 }
 
-// The declaration of the mesh, decoded earlier in the file under the same name, or null.
-const U3DSchema_CLODMeshDeclaration* FindDeclaration(const U3DRM_DriverContext& context, const Base_String& name)
+// The corner layouts of the mesh's declaration, decoded earlier in the file under the same name, or
+// null without one. They are made when the first block of the name needs them and kept for the others.
+const U3DRM_CornerLayouts* DeclaredLayouts(U3DRM_DriverContext& context, const Base_String& name)
 {
     const auto found = context.meshDeclarations.find(name);
-    return found == context.meshDeclarations.end() ? nullptr : found->second.get();
+    if (found == context.meshDeclarations.end() || !found->second->maxMeshDescription) {
+        return nullptr;
+    }
+    std::shared_ptr<const U3DRM_CornerLayouts>& layouts = context.cornerLayouts[found->second.get()];
+    if (!layouts) {
+        layouts = std::make_shared<const U3DRM_CornerLayouts>(*found->second->maxMeshDescription);
+    }
+    return layouts.get();
 }
 
 } // namespace
@@ -266,7 +248,7 @@ void U3DRM_CLODBaseMeshContinuationDriver::Paste(Base_ByteView& data,
             const std::uint64_t bitsLeft = 8 * reader.Remaining();
             const std::uint64_t faceLimit = FaceLimit(description->faceCount, description->positionCount,
                                                       context.noCompression, data.Size(), bitsLeft);
-            const FaceLayout layout(*description, FindDeclaration(context, mesh->name), context.noCompression);
+            const FaceLayout layout(*description, DeclaredLayouts(context, mesh->name), context.noCompression);
             ReadFaces(faceLimit, layout, context.decompressor, 8 * std::uint64_t(data.Size()), bitsLeft, facesScope,
                       meshData->faces);
         }

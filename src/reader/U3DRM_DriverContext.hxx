@@ -4,6 +4,7 @@
 #include <U3D_Export.hxx>
 
 #include <U3DBase_Model.hxx>
+#include <U3DRM_CornerLayouts.hxx>
 #include <U3DRM_Decompressor.hxx>
 #include <U3DBase_NameHash.hxx>
 #include <U3DSchema_BaseEntity.hxx>
@@ -53,6 +54,13 @@ public:
     U3DRM_NameMap<U3DSchema_ModelNode> modelNodes;
     U3DRM_NameMap<U3DSchema_CLODMeshDeclaration> meshDeclarations;
     U3DRM_NameMap<U3DSchema_CLODBaseMeshContinuation> baseMeshContinuations;
+    // The corner layouts of each declaration that base mesh blocks have used, made on the first use.
+    std::unordered_map<const U3DSchema_CLODMeshDeclaration*, std::shared_ptr<const U3DRM_CornerLayouts>,
+                       std::hash<const U3DSchema_CLODMeshDeclaration*>,
+                       std::equal_to<const U3DSchema_CLODMeshDeclaration*>,
+                       Base_Allocator<std::pair<const U3DSchema_CLODMeshDeclaration* const,
+                                                std::shared_ptr<const U3DRM_CornerLayouts>>>>
+        cornerLayouts;
     U3DRM_NameMap<U3DSchema_ShadingModifier> shadingModifiers;
     U3DRM_NameMap<U3DSchema_LitTextureShader> litTextureShaders;
     U3DRM_NameMap<U3DSchema_MaterialResource> materials;

@@ -159,6 +159,42 @@ TEST(ImportHierarchy, EachParentEntryPlacesTheNodeWithItsOwnMatrix)
     }
 }
 
+// Entries that name one parent several times, with world entries among them: each entry places the
+// node once, with its own matrix, under each parent in the order of the file; a group placed more than
+// once holds its children once. Nodes of few entries and of many (which are indexed) alike.
+TEST(ImportHierarchy, RepeatedParentEntriesPlaceTheNodeOnceEachInFileOrder)
+{
+    using Placements = std::vector<std::pair<std::string, double>>;
+    for (const int entries : {7, 40}) {
+        SCOPED_TRACE(entries);
+        // Entry e names A, the world, A, B, the world, then again, and is translated by e + 1.
+        const char* const pattern[] = {"A", "", "A", "B", ""};
+        std::vector<TestParent> parents;
+        Placements underRoot = {{"A", 0}, {"B", 0}, {"G", 20}}, underA = {{"G", 10}, {"G", 30}}, underB;
+        for (int e = 0; e < entries; ++e) {
+            const std::string parent = pattern[e % 5];
+            parents.push_back(TestParent{parent, Translation(float(e + 1), 0, 0)});
+            (parent.empty() ? underRoot : parent == "A" ? underA : underB).emplace_back("M", e + 1);
+        }
+        TestFileBuilder file;
+        file.Add(TestBlocks::GroupNode("A", {TestParent{}}))
+            .Add(TestBlocks::GroupNode("B", {TestParent{}}))
+            .Add(TestBlocks::GroupNode("G", {TestParent{"A", Translation(10, 0, 0)},
+                                             TestParent{"", Translation(20, 0, 0)},
+                                             TestParent{"A", Translation(30, 0, 0)}}))
+            .Add(TestBlocks::ModelNode("M", parents, "mesh"))
+            .Add(TestBlocks::ModelNode("leaf", {TestParent{"G"}}, "mesh"));
+        const ModelData_Model model = ImportFile(file, "repeated_parents.u3d");
+        ASSERT_EQ(model.NumberOfRoots(), 1u);
+        const ModelData_Assembly root = ModelData_Assembly::Cast(model.Roots().at(0));
+        EXPECT_EQ(PlacementsOf(root), underRoot);
+        const ModelData_Assembly a = InstancedAssembly(root, "A");
+        EXPECT_EQ(PlacementsOf(a), underA);
+        EXPECT_EQ(PlacementsOf(InstancedAssembly(root, "B")), underB);
+        EXPECT_EQ(PlacementsOf(InstancedAssembly(a, "G")), (Placements{{"leaf", 0}}));
+    }
+}
+
 // A matrix that no rotation and scale can stand for, also one that is only nearly singular, leaves
 // out that one placement, with what lies below it there; the node's other placements and the rest of
 // the file import.

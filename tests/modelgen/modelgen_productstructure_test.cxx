@@ -183,6 +183,41 @@ TEST(U3DModelG_ProductStructureConverter, AppearanceComesFromTheFirstResolvedSha
     EXPECT_TRUE(appearances["p4"].IsNull());
 }
 
+// A node placed several times keeps the appearance of its material on every placement; one without a
+// material gets none on any.
+TEST(U3DModelG_ProductStructureConverter, ANodePlacedSeveralTimesKeepsTheAppearanceOfItsMaterial)
+{
+    auto a = Group("A");
+    auto b = Group("B");
+    AddNamedParent(*a, "");
+    AddNamedParent(*b, "");
+    auto shaded = ModelNode("shaded");
+    Shade(*shaded, {Shader(Material("M", 0.3f))});
+    auto plain = ModelNode("plain");
+    Shade(*plain, {Shader(nullptr)});
+    for (auto* node : {shaded.get(), plain.get()}) {
+        AddParent(*node, a, Translation(1, 0, 0));
+        AddParent(*node, b, Translation(2, 0, 0));
+        AddParent(*node, a, Translation(3, 0, 0));
+    }
+    const ModelData_Model model = Convert(*Bound({a, b, shaded, plain}));
+    std::size_t placements = 0;
+    for (const ModelData_Instance& group : SingleRoot(model).Instances()) {
+        for (const ModelData_Instance& instance : ModelData_Assembly::Cast(group.Reference()).Instances()) {
+            ++placements;
+            const ModelData_Appearance appearance = instance.Reference().Appearance();
+            ModelData_MaterialObject material;
+            if (instance.Name().ToUTF8() == "plain") {
+                EXPECT_TRUE(appearance.IsNull());
+                continue;
+            }
+            ASSERT_TRUE(appearance.Material(material));
+            EXPECT_FLOAT_EQ(material.DiffuseColor().Value(0), 0.3f);
+        }
+    }
+    EXPECT_EQ(placements, 6u);
+}
+
 TEST(U3DModelG_ProductStructureConverter, GivesARepresentationOnlyForAResolvedBaseMesh)
 {
     auto withMesh = ModelNode("with");

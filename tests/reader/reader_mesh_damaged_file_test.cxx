@@ -116,22 +116,39 @@ TEST(ReaderMeshDamagedFileTest, MoreFacesThanTheDataHoldsDamageTheBlock)
     EXPECT_THROW(testing::ParseBytes(threePositions), BaseError_UnexpectedFormat);
 }
 
-// Over fewer than two positions every index is 0 and costs nothing: the faces are bounded by the bytes
-// of the block instead.
-TEST(ReaderMeshDamagedFileTest, FacesOverOnePositionAreBoundedByTheBytesOfTheData)
+// Over fewer than two positions every index is 0 and costs nothing, over a few more positions a face
+// costs less than a byte: either way the faces are bounded by the bytes of the block, and those read are
+// the first ones written.
+TEST(ReaderMeshDamagedFileTest, FacesOverFewPositionsAreBoundedByTheBytesOfTheData)
 {
-    testing::TestBaseMesh mesh;
-    mesh.name = "m";
-    mesh.positions.assign(1, {0, 0, 0});
-    mesh.faces.assign(1000, testing::TestBaseMesh::Face{});
-    mesh.declaredCounts = std::array<std::uint32_t, 6>{0x7FFFFFFFu, 1, 0, 0, 0, 0};
-    const testing::TestBlock block = testing::TestBlocks::CLODBaseMeshContinuation(mesh);
-    const testing::ParseOutcome outcome = testing::ParseBytes(testing::TestFileBuilder().Add(block).Bytes());
-    ASSERT_TRUE(outcome.result);
-    const auto meshes = testing::EntitiesOf<internal::U3DSchema_CLODBaseMeshContinuation>(*outcome.model);
-    ASSERT_EQ(meshes.size(), 1u);
-    const std::size_t paddedBytes = (block.data.size() + 3) / 4 * 4;
-    EXPECT_EQ(meshes[0]->data->faces.size(), paddedBytes);
+    for (const std::uint32_t positions : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(positions);
+        testing::TestBaseMesh mesh;
+        mesh.name = "m";
+        mesh.positions.assign(positions, {0, 0, 0});
+        mesh.faces.resize(4000);
+        for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
+            for (std::size_t c = 0; c < 3; ++c) {
+                mesh.faces[f].corners[c].position = std::uint32_t((f + c) % positions);
+            }
+        }
+        // Over one position the bits of the data allow any count; over more, the count written.
+        mesh.declaredCounts = std::array<std::uint32_t, 6>{positions == 1 ? 0x7FFFFFFFu : 4000u, positions, 0, 0, 0, 0};
+        const testing::TestBlock block = testing::TestBlocks::CLODBaseMeshContinuation(mesh);
+        const testing::ParseOutcome outcome = testing::ParseBytes(testing::TestFileBuilder().Add(block).Bytes());
+        ASSERT_TRUE(outcome.result);
+        const auto meshes = testing::EntitiesOf<internal::U3DSchema_CLODBaseMeshContinuation>(*outcome.model);
+        ASSERT_EQ(meshes.size(), 1u);
+        const std::size_t paddedBytes = (block.data.size() + 3) / 4 * 4;
+        ASSERT_LT(paddedBytes, mesh.faces.size());
+        const auto& faces = meshes[0]->data->faces;
+        ASSERT_EQ(faces.size(), paddedBytes);
+        for (std::size_t f = 0; f < faces.size(); ++f) {
+            for (std::size_t c = 0; c < 3; ++c) {
+                ASSERT_EQ(faces[f]->corners[c]->positionIndex, mesh.faces[f].corners[c].position) << f;
+            }
+        }
+    }
 }
 
 // Counts so large that 1024 + count would wrap at 32 bits give plain indices, like every count above

@@ -151,6 +151,41 @@ TEST(ReaderMeshShadingLayout, AShadingIdThatNamesNoShadingDamagesTheBlock)
     EXPECT_THROW(ParseMeshFile(mesh), BaseError_UnexpectedFormat);
 }
 
+// Every block of a name follows the first declaration of that name, also after other declarations and
+// blocks came between; a block of another name follows its own declaration.
+TEST(ReaderMeshShadingLayout, EveryBlockOfANameFollowsTheFirstDeclarationOfTheName)
+{
+    using Shading = TestBaseMesh::Shading;
+    const TestBaseMesh first = SampleMesh({Shading{}, Shading{true, false, 2}}, {1, 0, 1});
+    const TestBaseMesh second = SampleMesh({Shading{}, Shading{true, false, 2}}, {0, 0, 1, 1});
+    TestBaseMesh ignored = SampleMesh({Shading{false, true, 0}, Shading{}}, {0});
+    TestBaseMesh other = SampleMesh({Shading{false, true, 1}}, {0, 0});
+    other.name = "other";
+    TestFileBuilder file;
+    file.Add(TestBlocks::CLODMeshDeclaration(TestBlocks::DeclarationFor(first)))
+        .Add(TestBlocks::CLODBaseMeshContinuation(first))
+        .Add(TestBlocks::CLODMeshDeclaration(TestBlocks::DeclarationFor(ignored)))
+        .Add(TestBlocks::CLODMeshDeclaration(TestBlocks::DeclarationFor(other)))
+        .Add(TestBlocks::CLODBaseMeshContinuation(other))
+        .Add(TestBlocks::CLODBaseMeshContinuation(second));
+    const testing::ParseOutcome outcome = testing::ParseBytes(file.Bytes());
+    ASSERT_TRUE(outcome.result);
+    const auto meshes = testing::EntitiesOf<U3DSchema_CLODBaseMeshContinuation>(*outcome.model);
+    ASSERT_EQ(meshes.size(), 3u);
+    ExpectCornersAsWritten(first, *meshes[0]);
+    ExpectCornersAsWritten(other, *meshes[1]);
+    ExpectCornersAsWritten(second, *meshes[2]);
+}
+
+// A texture layer is one of a shader's eight texture channels: a shading description of nine layers
+// damages the declaration, and the blocks of its name with it.
+TEST(ReaderMeshShadingLayout, MoreTextureLayersThanAShaderHasDamageTheDeclaration)
+{
+    using Shading = TestBaseMesh::Shading;
+    EXPECT_TRUE(ParseMeshFile(SampleMesh({Shading{}, Shading{false, false, 8}}, {0})).result);
+    EXPECT_THROW(ParseMeshFile(SampleMesh({Shading{}, Shading{false, false, 9}}, {0})), BaseError_UnexpectedFormat);
+}
+
 // Without a declaration of its name, a block's corners follow its own counts: every array that is not
 // empty gives one index, texture coordinates one whatever the layers.
 TEST(ReaderMeshShadingLayout, WithoutADeclarationTheCountsDecide)
