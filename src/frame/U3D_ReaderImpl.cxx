@@ -8,6 +8,7 @@
 #include <U3DModelG_StructuredModelBuilder.hxx>
 #include <U3DRM_FramingCheck.hxx>
 #include <U3DRM_Parser.hxx>
+#include <U3DSchema_EntityPool.hxx>
 
 #include <Base_AnalyticsCollector.hxx>
 #include <Base_ByteView.hxx>
@@ -21,6 +22,22 @@
 
 namespace quelt {
 namespace internal {
+
+namespace {
+
+// Ends the thread's run of pooled entities when a read ends, however it ends: the faces and corners of
+// this file then lie in blocks that no later import carves further, so they go back with this file's
+// model alone.
+class PoolRunEnd
+{
+public:
+    PoolRunEnd() = default;
+    ~PoolRunEnd() { U3DSchema_EntityPool::EndThreadRun(); }
+    PoolRunEnd(const PoolRunEnd&) = delete;
+    PoolRunEnd& operator=(const PoolRunEnd&) = delete;
+};
+
+} // namespace
 
 U3D_ReaderImpl::U3D_ReaderImpl() = default;
 
@@ -44,6 +61,7 @@ bool U3D_ReaderImpl::ReadFile(const Base_UTF16String& path)
     if (mapping.size() == 0) {
         return false; // an empty file, or a block without a driver found by the framing check
     }
+    const PoolRunEnd poolRunEnd;
     const std::shared_ptr<U3DBase_Model> decoded = std::make_shared<U3DBase_Model>();
     const auto* begin = reinterpret_cast<const std::uint8_t*>(mapping.data());
     U3DRM_Parser parser(Base_ByteView{begin, begin + mapping.size()}, decoded);
