@@ -11,6 +11,8 @@
 #include <TestBlockTypes.hxx>
 #include <TestBlocks.hxx>
 #include <TestFileBuilder.hxx>
+#include <TestHierarchyFiles.hxx>
+#include <TestMeshFiles.hxx>
 
 #include <U3D_Reader.hxx>
 #include <U3D_ReaderParameters.hxx>
@@ -366,23 +368,9 @@ void BM_HostileEagerImport(benchmark::State& state, std::function<std::vector<st
 // node: one assembly per level, 2^levels paths to the part.
 std::vector<std::uint8_t> SharedAssemblies(int levels)
 {
-    TestBaseMesh mesh;
-    mesh.name = "triangle";
-    mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-    mesh.faces.resize(1);
-    mesh.faces[0].corners[1].position = 1;
-    mesh.faces[0].corners[2].position = 2;
     TestFileBuilder file;
-    std::string parent;
-    for (int i = 0; i < levels; ++i) {
-        const std::string group = "s" + std::to_string(i);
-        file.Add(TestBlocks::GroupNode(group, {TestParent{parent}, TestParent{parent, Translation(1, 0, 0)}}));
-        parent = group;
-    }
-    file.Add(TestBlocks::ModelNode("leaf", {TestParent{parent}}, mesh.name))
-        .Add(TestBlocks::CLODMeshDeclaration(TestBlocks::DeclarationFor(mesh)))
-        .Add(TestBlocks::CLODBaseMeshContinuation(mesh));
-    return file.Bytes();
+    AddSharedGroupChain(file, levels, "triangle");
+    return AddMesh(file, TriangleMesh("triangle")).Bytes();
 }
 
 void RegisterSparseAndEagerCases()

@@ -11,13 +11,11 @@
 
 #include <TestBlocks.hxx>
 #include <TestFileBuilder.hxx>
-#include <TestGridMesh.hxx>
+#include <TestMeshFiles.hxx>
 
 #include <U3D_Reader.hxx>
 
 #include <ModelData_Model.hxx>
-#include <ModelData_Part.hxx>
-#include <ModelData_PolyRepresentation.hxx>
 
 #include <benchmark/benchmark.h>
 
@@ -42,17 +40,6 @@ std::string theProgram;
 
 // ---------------------------------------------------------------------------------------------
 // The child.
-
-class MeshBuilder : public ModelData_Model::ElementVisitor
-{
-public:
-    void VisitPart(const ModelData_Part& part) override
-    {
-        for (const ModelData_PolyRepresentation& representation : part.Representations()) {
-            benchmark::DoNotOptimize(representation.Get().Size());
-        }
-    }
-};
 
 ModelData_Model Import(const char* path)
 {
@@ -83,8 +70,7 @@ int RunRounds(int rounds, const char* big, const char* small)
     std::vector<ModelData_Model> kept;
     for (int i = 0; i < rounds; ++i) {
         if (big) {
-            MeshBuilder builder;
-            Import(big).Accept(builder);
+            Import(big);
         }
         kept.push_back(Import(small));
     }
@@ -123,15 +109,6 @@ std::size_t WriteFile(const std::string& path, const TestFileBuilder& file)
     return file.WriteTo(path) ? bytes.size() : 0;
 }
 
-TestFileBuilder MeshFile(const TestBaseMesh& mesh)
-{
-    TestFileBuilder file;
-    file.Add(TestBlocks::ModelNode("n", {TestParent{}}, mesh.name))
-        .Add(TestBlocks::CLODMeshDeclaration(TestBlocks::DeclarationFor(mesh)))
-        .Add(TestBlocks::CLODBaseMeshContinuation(mesh));
-    return file;
-}
-
 void BM_KeptModelsAfterImports(benchmark::State& state)
 {
     char directory[] = "/tmp/quelt_bench_pool_XXXXXX";
@@ -141,10 +118,8 @@ void BM_KeptModelsAfterImports(benchmark::State& state)
     }
     const std::string big = std::string(directory) + "/grid.u3d";
     const std::string small = std::string(directory) + "/triangle.u3d";
-    const std::size_t bigBytes = WriteFile(big, MeshFile(GridMesh("grid", 96, 96)));
-    TestBaseMesh triangle = GridMesh("triangle", 2, 2);
-    triangle.faces.resize(1);
-    const std::size_t smallBytes = WriteFile(small, MeshFile(triangle));
+    const std::size_t bigBytes = WriteFile(big, OneMeshFile(GridMesh("grid", 96, 96)));
+    const std::size_t smallBytes = WriteFile(small, OneMeshFile(TriangleMesh("triangle")));
 
     Held rounds, alone;
     const std::string count = std::to_string(theRounds);

@@ -8,10 +8,8 @@
 #include <U3DSchema_CLODBaseMeshContinuation.hxx>
 #include <U3DSchema_BaseMeshData.hxx>
 
-#include <TestBlocks.hxx>
-#include <TestFileBuilder.hxx>
 #include <TestFiles.hxx>
-#include <TestGridMesh.hxx>
+#include <TestMeshFiles.hxx>
 #include <TestParse.hxx>
 
 #include <gtest/gtest.h>
@@ -27,12 +25,8 @@ namespace {
 
 std::string WriteMeshFile(const char* name, const TestBaseMesh& mesh)
 {
-    TestFileBuilder file;
-    file.Add(TestBlocks::ModelNode("n", {TestParent{}}, mesh.name))
-        .Add(TestBlocks::CLODMeshDeclaration(TestBlocks::DeclarationFor(mesh)))
-        .Add(TestBlocks::CLODBaseMeshContinuation(mesh));
     const std::string path = InputPath(name);
-    return file.WriteTo(path) ? path : std::string();
+    return OneMeshFile(mesh).WriteTo(path) ? path : std::string();
 }
 
 // The pages of the faces and corners that the reader keeps; pooled blocks are made of whole pages.
@@ -56,9 +50,7 @@ std::set<std::uintptr_t> PagesOfKeptMeshes(const U3D_Reader& reader)
 
 TEST(ImportPool, AModelKeptFromOneReadHoldsNoneOfTheNextReadsMemory)
 {
-    TestBaseMesh triangle = GridMesh("triangle", 2, 2);
-    triangle.faces.resize(1);
-    const std::string small = WriteMeshFile("pool_triangle.u3d", triangle);
+    const std::string small = WriteMeshFile("pool_triangle.u3d", TriangleMesh("triangle"));
     const std::string big = WriteMeshFile("pool_grid.u3d", GridMesh("grid", 40, 40));
     ASSERT_FALSE(small.empty());
     ASSERT_FALSE(big.empty());

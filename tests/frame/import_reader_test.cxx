@@ -18,6 +18,8 @@
 #include <TestBlocks.hxx>
 #include <TestFileBuilder.hxx>
 #include <TestFiles.hxx>
+#include <TestHierarchyFiles.hxx>
+#include <TestMeshFiles.hxx>
 
 #include <Standard_Failure.hxx>
 
@@ -183,22 +185,9 @@ TEST(U3D_ReaderImport, WithoutDelayedConversionTheMeshesAreBuiltByTheTransfer)
 TEST(U3D_ReaderImport, WithoutDelayedConversionSharedAssembliesAreFinalizedOnce)
 {
     using namespace quelt::testing;
-    TestBaseMesh mesh;
-    mesh.name = "triangle";
-    mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-    mesh.faces.resize(1);
-    mesh.faces[0].corners[1].position = 1;
-    mesh.faces[0].corners[2].position = 2;
     TestFileBuilder file;
-    std::string parent;
-    for (int i = 0; i < 30; ++i) {
-        const std::string group = "s" + std::to_string(i);
-        file.Add(TestBlocks::GroupNode(group, {TestParent{parent}, TestParent{parent, Translation(1, 0, 0)}}));
-        parent = group;
-    }
-    file.Add(TestBlocks::ModelNode("leaf", {TestParent{parent}}, "triangle"));
-    file.Add(TestBlocks::CLODMeshDeclaration(TestBlocks::DeclarationFor(mesh)));
-    file.Add(TestBlocks::CLODBaseMeshContinuation(mesh));
+    AddSharedGroupChain(file, 30, "triangle");
+    AddMesh(file, TriangleMesh("triangle"));
     const std::string path = InputPath("shared_levels_eager.u3d");
     ASSERT_TRUE(file.WriteTo(path));
 
@@ -221,20 +210,14 @@ TEST(U3D_ReaderImport, WithoutDelayedConversionSharedAssembliesAreFinalizedOnce)
 TEST(U3D_ReaderImport, NodesThatShowOneMeshShareOneTriangleSet)
 {
     using namespace quelt::testing;
-    TestBaseMesh mesh;
-    mesh.name = "plane";
-    mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-    mesh.faces.resize(1);
-    mesh.faces[0].corners[1].position = 1;
-    mesh.faces[0].corners[2].position = 2;
+    const TestBaseMesh mesh = TriangleMesh("plane");
     TestFileBuilder file;
     constexpr int nodes = 500;
     for (int i = 0; i < nodes; ++i) {
         file.Add(TestBlocks::ModelNode("n" + std::to_string(i),
                                           {TestParent{"", Translation(float(i), 0, 0)}}, "plane"));
     }
-    file.Add(TestBlocks::CLODMeshDeclaration(TestBlocks::DeclarationFor(mesh)));
-    file.Add(TestBlocks::CLODBaseMeshContinuation(mesh));
+    AddMesh(file, mesh);
     const std::string path = quelt::testing::InputPath("shared_mesh.u3d");
     ASSERT_TRUE(file.WriteTo(path));
 

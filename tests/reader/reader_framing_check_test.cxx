@@ -43,8 +43,8 @@ Outcome CheckedOutcome(const Bytes& bytes, bool& readWhole)
     const std::string path = WriteInputFile("framing_check.u3d", bytes);
     return OutcomeOf([&] {
         bool answer = false;
-        const Base_FileContent content = Base_FileSystemHelper::MapFileForRead(
-            Base_UTF16String(path), [&answer](const Base_FileProbe& file) { return answer = U3DRM_FramingCheck::Passes(file); });
+        const auto check = [&answer](const Base_FileProbe& file) { return answer = U3DRM_FramingCheck::Passes(file); };
+        const Base_FileContent content = Base_FileSystemHelper::MapFileForRead(Base_UTF16String(path), check);
         readWhole = content.size() == bytes.size();
         return answer;
     });
@@ -108,7 +108,8 @@ std::vector<FramingCase> FramingCases()
     };
     for (std::uint32_t type : {0xFFFFFF3Cu, 0xFFFFFF56u, 0u, 0x01000000u, U3DRM_BlockType::FileHeader,
                                U3DRM_BlockType::NewObjectType, 0x100u, 0xFFFFFFu}) {
-        cases.push_back({"type " + std::to_string(type) + " after a node", File({GroupNodeBlock("A"), Block(type, {})})});
+        const Bytes file = File({GroupNodeBlock("A"), Block(type, {})});
+        cases.push_back({"type " + std::to_string(type) + " after a node", file});
     }
     for (std::size_t size = 1; size < 12; ++size) {
         cases.push_back({"first " + std::to_string(size) + " bytes", Bytes(valid.begin(), valid.begin() + size)});

@@ -112,9 +112,8 @@ TEST(MapFileForRead, AnInspectorLooksAtPiecesBeforeTheFileIsRead)
     // An empty file is not inspected.
     const std::string empty = quelt::testing::WriteInputFile("map_inspected_empty.bin", "");
     bool inspected = false;
-    const auto none = Base_FileSystemHelper::MapFileForRead(Base_UTF16String(empty), [&inspected](const quelt::Base_FileProbe&) {
-        return inspected = true;
-    });
+    const auto note = [&inspected](const quelt::Base_FileProbe&) { return inspected = true; };
+    const auto none = Base_FileSystemHelper::MapFileForRead(Base_UTF16String(empty), note);
     EXPECT_FALSE(inspected);
     EXPECT_EQ(none.size(), 0u);
 }
