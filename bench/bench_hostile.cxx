@@ -3,13 +3,20 @@
 // reports the file's size, the child's peak resident memory and its wall time, and fails when the memory
 // passes 64 MiB + 256 times the file size or the time passes a second. Started with --write DIR, it
 // writes the file of every case into DIR instead, so that another build can be timed on the same files.
+//
+// Two more kinds of case: huge sparse files, made in a temporary directory with ftruncate and removed
+// after, which must be refused from their first block headers, so their bound is a fixed 64 MiB; and
+// files imported with eager conversion (--import-eager FILE: the transfer builds every mesh itself).
 
 #include <TestBlockBuilder.hxx>
 #include <TestBlockTypes.hxx>
 #include <TestBlocks.hxx>
 #include <TestFileBuilder.hxx>
+#include <TestHierarchyFiles.hxx>
+#include <TestMeshFiles.hxx>
 
 #include <U3D_Reader.hxx>
+#include <U3D_ReaderParameters.hxx>
 
 #include <ModelData_Assembly.hxx>
 #include <ModelData_Instance.hxx>
@@ -21,6 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,6 +80,22 @@ int ImportChild(const char* path)
         return 0;
     } catch (const std::exception&) { // the core's errors included
         return 1; // a damaged file refused is a good outcome here
+    } catch (const Standard_Failure&) {
+        return 1;
+    }
+}
+
+// Reads and transfers with delayed conversion off, so that the transfer itself builds every mesh; the
+// product structure is not walked again.
+int ImportEagerChild(const char* path)
+{
+    try {
+        U3D_Reader reader;
+        reader.Parameters().Impl()->SetDelayedConversion(false);
+        ModelData_Model model;
+        return reader.ReadFile(Base_UTF16String(path)) && reader.Transfer(model) ? 0 : 2;
+    } catch (const std::exception&) {
+        return 1;
     } catch (const Standard_Failure&) {
         return 1;
     }
@@ -281,13 +305,13 @@ struct ChildRun
     long peakKiB = 0;
 };
 
-ChildRun RunChild(const std::string& path)
+ChildRun RunChild(const std::string& path, const char* mode = "--import")
 {
     ChildRun run;
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        execl(theProgram.c_str(), theProgram.c_str(), "--import", path.c_str(), static_cast<char*>(nullptr));
+        execl(theProgram.c_str(), theProgram.c_str(), mode, path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
@@ -300,24 +324,9 @@ ChildRun RunChild(const std::string& path)
     return run;
 }
 
-void BM_HostileImport(benchmark::State& state, std::function<std::vector<std::uint8_t>()> make)
+void ReportChild(benchmark::State& state, const ChildRun& run, double limitMiB)
 {
-    const std::vector<std::uint8_t> bytes = make();
-    const std::string path = "/tmp/quelt_bench_hostile_" + std::to_string(getpid()) + ".u3d";
-    if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-    }
-    ChildRun run;
-    for (auto _ : state) {
-        run = RunChild(path);
-        state.SetIterationTime(run.seconds);
-    }
-    std::remove(path.c_str());
-    const double fileMiB = double(bytes.size()) / (1024.0 * 1024.0);
-    const double limitMiB = 64.0 + 256.0 * fileMiB;
     const double peakMiB = double(run.peakKiB) / 1024.0;
-    state.counters["file_KiB"] = double(bytes.size()) / 1024.0;
     state.counters["peak_MiB"] = peakMiB;
     state.counters["limit_MiB"] = limitMiB;
     state.counters["exit"] = run.status;
@@ -328,6 +337,30 @@ void BM_HostileImport(benchmark::State& state, std::function<std::vector<std::ui
     } else if (run.seconds > 1.0) {
         state.SkipWithError("over a second");
     }
+}
+
+void ImportGeneratedFile(benchmark::State& state, const std::vector<std::uint8_t>& bytes, const char* mode)
+{
+    const std::string path = "/tmp/quelt_bench_hostile_" + std::to_string(getpid()) + ".u3d";
+    if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+    ChildRun run;
+    for (auto _ : state) {
+        run = RunChild(path, mode);
+        state.SetIterationTime(run.seconds);
+    }
+    std::remove(path.c_str());
+    const double fileMiB = double(bytes.size()) / (1024.0 * 1024.0);
+    const double limitMiB = 64.0 + 256.0 * fileMiB;
+    state.counters["file_KiB"] = double(bytes.size()) / 1024.0;
+    ReportChild(state, run, limitMiB);
+}
+
+void BM_HostileImport(benchmark::State& state, std::function<std::vector<std::uint8_t>()> make)
+{
+    ImportGeneratedFile(state, make(), "--import");
 }
 
 // Every case registered, so that --write can write their files.
@@ -396,12 +429,122 @@ void RegisterCases()
     RegisterImportCostCases();
 }
 
+// ---------------------------------------------------------------------------------------------
+// Huge sparse files, refused from their first block headers, and shared structure converted eagerly.
+
+constexpr std::uint64_t theSparseBytes = std::uint64_t(5) << 30;
+
+// Bytes written at an offset of a sparse file; the rest of the file reads as zeros.
+struct SparsePiece
+{
+    std::uint64_t offset;
+    std::vector<std::uint8_t> bytes;
+};
+
+std::vector<std::uint8_t> BlockHeader(std::uint32_t type, std::uint32_t dataSize, std::uint32_t metaDataSize)
+{
+    std::vector<std::uint8_t> header;
+    for (std::uint32_t word : {type, dataSize, metaDataSize}) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            header.push_back(std::uint8_t(word >> shift));
+        }
+    }
+    return header;
+}
+
+// A 5 GiB file that takes no disk: ftruncate, then the pieces.
+bool WriteSparseFile(const std::string& path, const std::vector<SparsePiece>& pieces)
+{
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        return false;
+    }
+    bool written = ::ftruncate(descriptor, ::off_t(theSparseBytes)) == 0;
+    for (const SparsePiece& piece : pieces) {
+        written = written && ::pwrite(descriptor, piece.bytes.data(), piece.bytes.size(), ::off_t(piece.offset)) ==
+                                 ::ssize_t(piece.bytes.size());
+    }
+    return ::close(descriptor) == 0 && written;
+}
+
+void BM_HostileSparseImport(benchmark::State& state, std::vector<SparsePiece> pieces)
+{
+    char directory[] = "/tmp/quelt_bench_sparse_XXXXXX";
+    if (!mkdtemp(directory)) {
+        state.SkipWithError("no temporary directory");
+        return;
+    }
+    const std::string path = std::string(directory) + "/sparse.u3d";
+    const bool written = WriteSparseFile(path, pieces);
+    ChildRun run;
+    for (auto _ : state) {
+        run = RunChild(path);
+        state.SetIterationTime(run.seconds);
+    }
+    std::remove(path.c_str());
+    rmdir(directory);
+    state.counters["file_GiB"] = double(theSparseBytes) / double(1u << 30);
+    if (!written) {
+        state.SkipWithError("the sparse file could not be written");
+        return;
+    }
+    ReportChild(state, run, 64.0); // the file must be refused from a few of its bytes
+}
+
+void BM_HostileEagerImport(benchmark::State& state, std::function<std::vector<std::uint8_t>()> make)
+{
+    ImportGeneratedFile(state, make(), "--import-eager");
+}
+
+// Group nodes levels deep, each naming the one before twice as its parent, over a one-triangle model
+// node: one assembly per level, 2^levels paths to the part.
+std::vector<std::uint8_t> SharedAssemblies(int levels)
+{
+    TestFileBuilder file;
+    AddSharedGroupChain(file, levels, "triangle");
+    return AddMesh(file, TriangleMesh("triangle")).Bytes();
+}
+
+void RegisterSparseAndEagerCases()
+{
+    const std::vector<std::uint8_t> fileHeader = TestFileBuilder().Bytes();
+    // A header whose data reaches 4 GiB into the file, and there a block that runs past its end.
+    const std::uint32_t farHeaderData = 0xFFFFFFF0u;
+    const std::vector<SparsePiece> cutShort = {
+        {0, BlockHeader(TestBlockTypes::FileHeader, farHeaderData, 0)},
+        {12 + std::uint64_t(farHeaderData), BlockHeader(TestBlockTypes::GroupNode, 0x80000000u, 0)}};
+    const struct
+    {
+        const char* name;
+        std::vector<SparsePiece> pieces;
+    } sparse[] = {
+        {"Zeros", {}},
+        {"HeaderThenZeros", {{0, fileHeader}}},
+        {"CutShort", cutShort},
+    };
+    for (const auto& c : sparse) {
+        benchmark::RegisterBenchmark(("BM_HostileSparseImport/5GiB/" + std::string(c.name)).c_str(),
+                                     BM_HostileSparseImport, c.pieces)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("BM_HostileEagerImport/SharedAssemblies/30", BM_HostileEagerImport,
+                                 [] { return SharedAssemblies(30); })
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--import") == 0) {
         return ImportChild(argv[2]);
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--import-eager") == 0) {
+        return ImportEagerChild(argv[2]);
     }
     theProgram = "/proc/self/exe";
     char resolved[4096] = {};
@@ -410,6 +553,7 @@ int main(int argc, char** argv)
         theProgram.assign(resolved, std::size_t(length));
     }
     RegisterCases();
+    RegisterSparseAndEagerCases();
     if (argc == 3 && std::strcmp(argv[1], "--write") == 0) {
         return WriteCases(argv[2]);
     }

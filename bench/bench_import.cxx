@@ -8,6 +8,7 @@
 
 #include <TestBlocks.hxx>
 #include <TestFileBuilder.hxx>
+#include <TestMeshFiles.hxx>
 
 #include <U3D_Reader.hxx>
 #include <U3D_ReaderParameters.hxx>
@@ -40,33 +41,8 @@ constexpr std::size_t theFaces = 2u * (theColumns - 1) * (theRows - 1);
 
 TestBaseMesh GridMesh()
 {
-    TestBaseMesh mesh;
-    mesh.name = "GridMesh";
-    mesh.positions.reserve(std::size_t(theColumns) * theRows);
-    for (std::uint32_t r = 0; r < theRows; ++r) {
-        for (std::uint32_t c = 0; c < theColumns; ++c) {
-            mesh.positions.push_back({float(c), float(r), float((c * 7 + r * 3) % 11) * 0.1f});
-            mesh.normals.push_back({0.0f, 0.0f, 1.0f});
-        }
-    }
-    mesh.faces.reserve(theFaces);
-    const auto corner = [](std::uint32_t r, std::uint32_t c) {
-        const std::uint32_t index = r * theColumns + c;
-        TestBaseMesh::Corner k;
-        k.position = index;
-        k.normal = index;
-        return k;
-    };
-    for (std::uint32_t r = 0; r + 1 < theRows; ++r) {
-        for (std::uint32_t c = 0; c + 1 < theColumns; ++c) {
-            TestBaseMesh::Face lower, upper;
-            lower.corners = {corner(r, c), corner(r, c + 1), corner(r + 1, c + 1)};
-            upper.corners = {corner(r, c), corner(r + 1, c + 1), corner(r + 1, c)};
-            mesh.faces.push_back(lower);
-            mesh.faces.push_back(upper);
-        }
-    }
-    return mesh;
+    const auto height = [](std::uint32_t r, std::uint32_t c) { return float((c * 7 + r * 3) % 11) * 0.1f; };
+    return quelt::testing::GridMesh("GridMesh", theColumns, theRows, height);
 }
 
 bool WriteGridFile(const std::string& path)

@@ -29,11 +29,18 @@ namespace {
 constexpr std::size_t SlotStep = 16;
 constexpr std::size_t SizeClassCount = U3DSchema_EntityPool::MaxSlotSize / SlotStep;
 
-// A block is cut into aligned spans; the header at the start of each span names its block, so a
-// released slot finds its block by masking its address.
-constexpr std::size_t SpanBytes = std::size_t(64) * 1024;
-constexpr std::size_t SpansPerBlock = 32;
-constexpr std::size_t BlockBytes = (SpansPerBlock + 1) * SpanBytes; // one more for the alignment
+// A block is cut into aligned spans of a page; the header at the start of each span names its block, so a
+// released slot finds its block by masking its address. The blocks that one run of carving takes grow
+// from one span to MaxSpansPerBlock, doubling, so that a small import holds a few pages and a large one
+// takes few blocks; each block has one span more than it uses, for the alignment.
+constexpr std::size_t SpanBytes = 4096;
+constexpr std::size_t FirstSpansPerBlock = 1;
+constexpr std::size_t MaxSpansPerBlock = 512;
+
+constexpr std::size_t BlockBytes(std::size_t spans)
+{
+    return (spans + 1) * SpanBytes;
+}
 
 struct Block
 {
@@ -41,6 +48,7 @@ struct Block
     // released. Below zero while the block is being carved; the block is freed when it returns to 0
     // after sealing.
     std::atomic<std::int64_t> live{0};
+    std::size_t bytes = 0; // as taken from quelt_malloc
 };
 
 struct alignas(SlotStep) SpanHeader
@@ -71,7 +79,7 @@ inline void UnpoisonSlot(void* slot, std::size_t size) noexcept
 void FreeBlock(Block* block) noexcept
 {
     // The block's header sits at the start of the memory that quelt_malloc gave.
-    UnpoisonSlot(block, BlockBytes);
+    UnpoisonSlot(block, block->bytes);
     block->~Block();
     quelt_free(block);
 }
@@ -85,27 +93,43 @@ struct CarvedBlock
     char* nextSpan = nullptr;   // the next span not yet started
     char* blockEnd = nullptr;
     std::int64_t handedOut = 0;
+    std::size_t nextSpans = FirstSpansPerBlock; // the spans of the next block this run takes
 
+    // Hands the block over to its entities: it goes back when the last of them is released. The next
+    // block is still as large as the run has grown to.
     void Seal() noexcept
     {
         if (block && block->live.fetch_add(handedOut, std::memory_order_acq_rel) + handedOut == 0) {
             FreeBlock(block);
         }
-        *this = CarvedBlock{};
+        block = nullptr;
+        next = spanEnd = nextSpan = blockEnd = nullptr;
+        handedOut = 0;
+    }
+
+    // Seals the block and starts a new run: no slot of this block is handed out again, and the next
+    // block is small again.
+    void EndRun() noexcept
+    {
+        Seal();
+        nextSpans = FirstSpansPerBlock;
     }
 
     void StartBlock()
     {
-        void* raw = quelt_malloc(BlockBytes);
+        const std::size_t bytes = BlockBytes(nextSpans);
+        void* raw = quelt_malloc(bytes);
         if (!raw) {
             throw std::bad_alloc();
         }
         block = new (raw) Block();
+        block->bytes = bytes;
         handedOut = 0;
+        nextSpans = std::min(2 * nextSpans, MaxSpansPerBlock);
         const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(raw);
         const std::uintptr_t firstSpan = (address + sizeof(Block) + SpanBytes - 1) & ~std::uintptr_t(SpanBytes - 1);
         nextSpan = reinterpret_cast<char*>(firstSpan);
-        blockEnd = static_cast<char*>(raw) + BlockBytes;
+        blockEnd = static_cast<char*>(raw) + bytes;
         next = spanEnd = nullptr;
     }
 
@@ -146,10 +170,12 @@ struct ThreadBlocks
 {
     std::array<CarvedBlock, SizeClassCount> bySize;
 
-    ~ThreadBlocks()
+    ~ThreadBlocks() { EndRun(); }
+
+    void EndRun() noexcept
     {
         for (CarvedBlock& carved : bySize) {
-            carved.Seal();
+            carved.EndRun();
         }
     }
 };
@@ -170,6 +196,11 @@ void* U3DSchema_EntityPool::Allocate(std::size_t size)
     }
     const std::size_t sizeClass = SizeClassOf(size);
     return theThreadBlocks.bySize[sizeClass].Take((sizeClass + 1) * SlotStep);
+}
+
+void U3DSchema_EntityPool::EndThreadRun() noexcept
+{
+    theThreadBlocks.EndRun();
 }
 
 void U3DSchema_EntityPool::Release(void* entity, std::size_t size) noexcept

@@ -18,6 +18,8 @@
 #include <TestBlocks.hxx>
 #include <TestFileBuilder.hxx>
 #include <TestFiles.hxx>
+#include <TestHierarchyFiles.hxx>
+#include <TestMeshFiles.hxx>
 
 #include <Standard_Failure.hxx>
 
@@ -178,25 +180,44 @@ TEST(U3D_ReaderImport, WithoutDelayedConversionTheMeshesAreBuiltByTheTransfer)
     EXPECT_EQ(part.Representations().at(0).NumberOfPendingProviders(), 0u);
 }
 
+// Group nodes 30 levels deep, each naming the one before twice as its parent, over a model node with a
+// mesh: one assembly per level but 2^30 paths to the part, whose mesh the transfer builds once.
+TEST(U3D_ReaderImport, WithoutDelayedConversionSharedAssembliesAreFinalizedOnce)
+{
+    using namespace quelt::testing;
+    TestFileBuilder file;
+    AddSharedGroupChain(file, 30, "triangle");
+    AddMesh(file, TriangleMesh("triangle"));
+    const std::string path = InputPath("shared_levels_eager.u3d");
+    ASSERT_TRUE(file.WriteTo(path));
+
+    U3D_Reader reader;
+    reader.Parameters().Impl()->SetDelayedConversion(false);
+    ASSERT_TRUE(reader.ReadFile(Base_UTF16String(path)));
+    ModelData_Model model;
+    ASSERT_TRUE(reader.Transfer(model));
+    ModelData_SceneGraphElement element = model.Roots().at(0);
+    while (element.TypeId() != ModelData_Part::GetTypeId()) {
+        element = ModelData_Assembly::Cast(element).Instances().at(0).Reference();
+    }
+    const ModelData_Part part = ModelData_Part::Cast(element);
+    ASSERT_EQ(part.NumberOfRepresentations(), 1u);
+    EXPECT_EQ(part.Representations()[0].NumberOfPendingProviders(), 0u);
+}
+
 // Model nodes that show one mesh resource give parts that share one triangle set, built once, also when
 // the parts' representations are fed in turn after the reader is gone.
 TEST(U3D_ReaderImport, NodesThatShowOneMeshShareOneTriangleSet)
 {
     using namespace quelt::testing;
-    TestBaseMesh mesh;
-    mesh.name = "plane";
-    mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-    mesh.faces.resize(1);
-    mesh.faces[0].corners[1].position = 1;
-    mesh.faces[0].corners[2].position = 2;
+    const TestBaseMesh mesh = TriangleMesh("plane");
     TestFileBuilder file;
     constexpr int nodes = 500;
     for (int i = 0; i < nodes; ++i) {
         file.Add(TestBlocks::ModelNode("n" + std::to_string(i),
                                           {TestParent{"", Translation(float(i), 0, 0)}}, "plane"));
     }
-    file.Add(TestBlocks::CLODMeshDeclaration(TestBlocks::DeclarationFor(mesh)));
-    file.Add(TestBlocks::CLODBaseMeshContinuation(mesh));
+    AddMesh(file, mesh);
     const std::string path = quelt::testing::InputPath("shared_mesh.u3d");
     ASSERT_TRUE(file.WriteTo(path));
 

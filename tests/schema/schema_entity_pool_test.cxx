@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -45,6 +46,31 @@ void ExpectIntact(const std::vector<intrusive_ptr<U3DSchema_BaseFace>>& faces)
             ASSERT_EQ(faces[i]->corners[k]->textureCoordIndex, ~(3 * i + k));
         }
     }
+}
+
+// The pages that the faces and corners lie in. A block is made of whole aligned pages, so entities of two
+// blocks never share a page.
+std::set<std::uintptr_t> PagesOf(const std::vector<intrusive_ptr<U3DSchema_BaseFace>>& faces)
+{
+    std::set<std::uintptr_t> pages;
+    const auto page = [](const void* entity) { return reinterpret_cast<std::uintptr_t>(entity) / 4096; };
+    for (const auto& face : faces) {
+        pages.insert(page(face.get()));
+        for (const auto& corner : face->corners) {
+            pages.insert(page(corner.get()));
+        }
+    }
+    return pages;
+}
+
+bool ShareAPage(const std::set<std::uintptr_t>& a, const std::set<std::uintptr_t>& b)
+{
+    for (std::uintptr_t page : a) {
+        if (b.count(page) != 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -101,5 +127,37 @@ TEST(U3DSchema_EntityPool, SizesOfEveryClassAndAbove)
             ASSERT_EQ(bytes[size - 1], i & 0xFF);
             U3DSchema_EntityPool::Release(slots[i], size);
         }
+    }
+}
+
+TEST(U3DSchema_EntityPool, AnEndedRunIsNotCarvedFurther)
+{
+    // One face kept from a run, then a run of many: the second lies in blocks of its own, which the
+    // kept face does not hold.
+    U3DSchema_EntityPool::EndThreadRun();
+    const std::vector<intrusive_ptr<U3DSchema_BaseFace>> kept = MakeFaces(1);
+    U3DSchema_EntityPool::EndThreadRun();
+    std::vector<intrusive_ptr<U3DSchema_BaseFace>> next = MakeFaces(20000);
+    U3DSchema_EntityPool::EndThreadRun();
+    EXPECT_FALSE(ShareAPage(PagesOf(kept), PagesOf(next)));
+    next.clear();
+
+    // Without the end of a run, the next entities go on in the same blocks.
+    const std::vector<intrusive_ptr<U3DSchema_BaseFace>> first = MakeFaces(1);
+    const std::vector<intrusive_ptr<U3DSchema_BaseFace>> second = MakeFaces(1);
+    U3DSchema_EntityPool::EndThreadRun();
+    EXPECT_TRUE(ShareAPage(PagesOf(first), PagesOf(second)));
+    ExpectIntact(kept);
+}
+
+TEST(U3DSchema_EntityPool, ARunEndsWhileAnotherThreadReleasesItsEntities)
+{
+    for (int round = 0; round < 20; ++round) {
+        std::vector<intrusive_ptr<U3DSchema_BaseFace>> faces = MakeFaces(2000);
+        std::thread releaser([&faces] { faces.clear(); });
+        U3DSchema_EntityPool::EndThreadRun();
+        const std::vector<intrusive_ptr<U3DSchema_BaseFace>> more = MakeFaces(100);
+        releaser.join();
+        ExpectIntact(more);
     }
 }

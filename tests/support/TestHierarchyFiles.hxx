@@ -27,11 +27,10 @@ inline std::string WriteNestedGroupsFile(const char* name, int depth)
 }
 
 // A chain of depth group nodes where each names the one before twice as its parent (translated by
-// (1, 0, 0) and by (2, 0, 0)), with a model node "leaf" under the last: one assembly per level, but
-// 2^depth paths from the root to the leaf.
-inline std::string WriteSharedGroupChainFile(const char* name, int depth)
+// (1, 0, 0) and by (2, 0, 0)), with a model node "leaf" under the last that shows mesh: one assembly per
+// level, but 2^depth paths from the root to the leaf.
+inline TestFileBuilder& AddSharedGroupChain(TestFileBuilder& file, int depth, const std::string& mesh)
 {
-    TestFileBuilder file;
     std::string parent;
     for (int i = 0; i < depth; ++i) {
         const std::string group = "s" + std::to_string(i);
@@ -39,7 +38,14 @@ inline std::string WriteSharedGroupChainFile(const char* name, int depth)
                                                   TestParent{parent, Translation(2, 0, 0)}}));
         parent = group;
     }
-    file.Add(TestBlocks::ModelNode("leaf", {TestParent{parent}}, "mesh"));
+    return file.Add(TestBlocks::ModelNode("leaf", {TestParent{parent}}, mesh));
+}
+
+// The shared chain of AddSharedGroupChain over a mesh "mesh" that the file does not hold.
+inline std::string WriteSharedGroupChainFile(const char* name, int depth)
+{
+    TestFileBuilder file;
+    AddSharedGroupChain(file, depth, "mesh");
     const std::string path = InputPath(name);
     return file.WriteTo(path) ? path : std::string();
 }

@@ -49,7 +49,34 @@ private:
 
 } // namespace
 
+void Base_FileProbe::ReadAt(std::uint64_t offset, void* out, std::size_t count) const
+{
+    if (offset > mySize || count > mySize - offset) {
+        RaiseCannotRead(myPath, "the piece asked for lies beyond the end of the file");
+    }
+    auto* bytes = static_cast<char*>(out);
+    std::size_t done = 0;
+    while (done < count) {
+        const ::ssize_t got = ::pread(myDescriptor, bytes + done, count - done, ::off_t(offset + done));
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            RaiseCannotRead(myPath, std::strerror(errno));
+        }
+        if (got == 0) {
+            RaiseCannotRead(myPath, "the file became shorter while it was read");
+        }
+        done += static_cast<std::size_t>(got);
+    }
+}
+
 Base_FileContent Base_FileSystemHelper::MapFileForRead(const Base_UTF16String& path)
+{
+    return MapFileForRead(path, Inspector());
+}
+
+Base_FileContent Base_FileSystemHelper::MapFileForRead(const Base_UTF16String& path, const Inspector& inspect)
 {
     const std::string nativePath = path.ToUTF8();
     if (nativePath.empty()) {
@@ -59,8 +86,8 @@ Base_FileContent Base_FileSystemHelper::MapFileForRead(const Base_UTF16String& p
         // The system would stop at the NUL and open another file than the one named.
         RaiseCannotMap(nativePath, "the path holds a NUL character");
     }
-    // Non-blocking, so that a FIFO given as input does not hang the caller; the checks and the read
-    // work on the one descriptor, so they see the same file.
+    // Non-blocking, so that a FIFO given as input does not hang the caller; the checks, the inspection
+    // and the read work on the one descriptor, so they see the same file.
     const int descriptor = ::open(nativePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         RaiseCannotMap(nativePath, std::strerror(errno));
@@ -80,24 +107,14 @@ Base_FileContent Base_FileSystemHelper::MapFileForRead(const Base_UTF16String& p
         RaiseCannotMap(nativePath, std::strerror(EFBIG));
     }
 
+    const Base_FileProbe probe(descriptor, static_cast<std::uint64_t>(info.st_size), nativePath);
+    if (probe.Size() == 0 || (inspect && !inspect(probe))) {
+        return Base_FileContent();
+    }
     // The bytes are copied rather than mapped: a mapped file that another process truncates would
     // take the reader down with a bus error on its next access to a vanished page.
-    const std::size_t size = static_cast<std::size_t>(info.st_size);
-    Base_FileContent content(size);
-    std::size_t done = 0;
-    while (done < size) {
-        const ::ssize_t count = ::read(descriptor, content.data() + done, size - done);
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            RaiseCannotRead(nativePath, std::strerror(errno));
-        }
-        if (count == 0) {
-            RaiseCannotRead(nativePath, "the file became shorter while it was read");
-        }
-        done += static_cast<std::size_t>(count);
-    }
+    Base_FileContent content(static_cast<std::size_t>(probe.Size()));
+    probe.ReadAt(0, content.data(), content.size());
     return content;
 }
 

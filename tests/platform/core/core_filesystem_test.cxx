@@ -75,3 +75,45 @@ TEST(MapFileForRead, UnusablePathsRaiseWithPathAndReason)
         EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
     }
 }
+
+TEST(MapFileForRead, AnInspectorLooksAtPiecesBeforeTheFileIsRead)
+{
+    const std::string path = quelt::testing::WriteInputFile("map_inspected.bin", std::string("headerBODY"));
+    std::string seen;
+    auto peek = [&seen](const quelt::Base_FileProbe& file) {
+        EXPECT_EQ(file.Size(), 10u);
+        char piece[4] = {};
+        file.ReadAt(6, piece, 4);
+        seen.assign(piece, 4);
+        return seen == "BODY";
+    };
+    const auto read = Base_FileSystemHelper::MapFileForRead(Base_UTF16String(path), peek);
+    EXPECT_EQ(seen, "BODY");
+    EXPECT_EQ(std::string(read.data(), read.size()), "headerBODY");
+
+    // Refused: nothing more is read and the content is empty, as for an empty file.
+    const auto refused = Base_FileSystemHelper::MapFileForRead(Base_UTF16String(path),
+                                                               [](const quelt::Base_FileProbe&) { return false; });
+    EXPECT_EQ(refused.size(), 0u);
+
+    // A piece beyond the end raises with the path, and what the inspector raises passes through.
+    auto beyond = [](const quelt::Base_FileProbe& file) {
+        char byte = 0;
+        file.ReadAt(file.Size(), &byte, 1);
+        return true;
+    };
+    try {
+        Base_FileSystemHelper::MapFileForRead(Base_UTF16String(path), beyond);
+        ADD_FAILURE() << "no error";
+    } catch (const Base_Exception& error) {
+        EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+    }
+
+    // An empty file is not inspected.
+    const std::string empty = quelt::testing::WriteInputFile("map_inspected_empty.bin", "");
+    bool inspected = false;
+    const auto note = [&inspected](const quelt::Base_FileProbe&) { return inspected = true; };
+    const auto none = Base_FileSystemHelper::MapFileForRead(Base_UTF16String(empty), note);
+    EXPECT_FALSE(inspected);
+    EXPECT_EQ(none.size(), 0u);
+}
