@@ -1,6 +1,7 @@
 #include <ModelData_RepresentationVisitorApplier.hxx>
 
 #include <Base_ProgressStatus.hxx>
+#include <ModelData_Assembly.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PartImpl.hxx>
@@ -40,7 +41,14 @@ public:
     }
 
     bool VisitEnter(const ModelData_Instance&) override { return !myStatus.WasCanceled(); }
-    bool VisitEnter(const ModelData_Assembly&) override { return !myStatus.WasCanceled(); }
+
+    // An assembly met again holds no part that its first visit did not reach (what it leads to does not
+    // depend on where it is met), so it is entered once: a structure shared at every level costs its
+    // size, not its number of paths.
+    bool VisitEnter(const ModelData_Assembly& assembly) override
+    {
+        return !myStatus.WasCanceled() && myEntered.insert(assembly.Impl()).second;
+    }
 
 private:
     ModelData_RepresentationVisitor& myVisitor;
@@ -48,6 +56,7 @@ private:
     bool myAllRepresentations;
     const Base_ProgressStatus& myStatus;
     std::unordered_set<const void*> myVisited;
+    std::unordered_set<const void*> myEntered;
 };
 
 } // namespace

@@ -32,7 +32,15 @@ public:
     }
 
     bool VisitEnter(const ModelData_Instance& instance) override { return Enter(instance); }
-    bool VisitEnter(const ModelData_Assembly& assembly) override { return Enter(assembly); }
+
+    // Listing each part once, an assembly met again is not entered: its first visit reached every part
+    // it leads to, so a structure shared at every level costs its size, not its number of paths.
+    bool VisitEnter(const ModelData_Assembly& assembly) override
+    {
+        const bool firstVisit = myEveryOccurrence || myEntered.insert(assembly.Impl()).second;
+        Enter(assembly);
+        return firstVisit;
+    }
     void VisitLeave(const ModelData_Instance&) override { Leave(); }
     void VisitLeave(const ModelData_Assembly&) override { Leave(); }
 
@@ -61,6 +69,7 @@ private:
     std::string myPath;
     std::vector<std::size_t> myLengths;
     std::unordered_set<const void*> mySeen;
+    std::unordered_set<const void*> myEntered;
 };
 
 } // namespace

@@ -1,0 +1,313 @@
+#include <U3DModelWG_OccurrenceCounter.hxx>
+
+#include <Base_Allocator.hxx>
+#include <ModelData_Assembly.hxx>
+#include <ModelData_Instance.hxx>
+#include <ModelData_Model.hxx>
+#include <ModelData_Part.hxx>
+#include <ModelData_SceneGraphElementFilter.hxx>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace quelt {
+namespace internal {
+
+namespace {
+
+template <typename T>
+using Vector = std::vector<T, Base_Allocator<T>>;
+
+constexpr std::uint32_t ThePart = std::numeric_limits<std::uint32_t>::max(); // a target that is a part
+constexpr std::uint32_t Nothing = ThePart - 1;                             // a target the walk skips
+constexpr std::uint64_t Saturated = std::numeric_limits<std::uint64_t>::max();
+
+std::uint64_t SaturatingSum(std::uint64_t a, std::uint64_t b)
+{
+    return a > Saturated - b ? Saturated : a + b;
+}
+
+struct Tally
+{
+    std::uint64_t parts = 0;
+    std::uint64_t elements = 0;
+
+    void Add(const Tally& other)
+    {
+        parts = SaturatingSum(parts, other.parts);
+        elements = SaturatingSum(elements, other.elements);
+    }
+};
+
+// The assemblies and instances that the walk can reach, each once, with what each leads to: an
+// assembly to its instances, an instance to its reference (targets the filter keeps out lead nowhere).
+class ElementGraph
+{
+public:
+    struct Node
+    {
+        bool isAssembly = false;
+        std::size_t firstTarget = 0; // in targets
+        std::size_t targetCount = 0;
+    };
+
+    ElementGraph(const ModelData_Model& model, const ModelData_SceneGraphElementFilter& filter) : myFilter(filter)
+    {
+        for (const ModelData_SceneGraphElement& root : model.Roots()) {
+            roots.push_back(TargetOf(root));
+        }
+        // Nodes are numbered as they are met; each is expanded once, after its number.
+        for (std::size_t n = 0; n < elements.size(); ++n) {
+            // Copies: meeting a new element grows both lists.
+            const ModelData_SceneGraphElement element = elements[n];
+            const std::size_t first = targets.size();
+            if (nodes[n].isAssembly) {
+                for (const ModelData_Instance& instance : ModelData_Assembly::Cast(element).Instances()) {
+                    targets.push_back(TargetOf(instance));
+                }
+            } else {
+                targets.push_back(TargetOf(ModelData_Instance::Cast(element).Reference()));
+            }
+            nodes[n].firstTarget = first;
+            nodes[n].targetCount = targets.size() - first;
+        }
+    }
+
+    Vector<std::uint32_t> roots;
+    Vector<Node> nodes;
+    Vector<std::uint32_t> targets;
+
+private:
+    std::uint32_t TargetOf(const ModelData_SceneGraphElement& element)
+    {
+        if (element.IsNull() || !myFilter.Admits(element)) {
+            return Nothing;
+        }
+        const ModelData_BaseObject::IdType type = element.TypeId();
+        if (type == ModelData_Part::GetTypeId()) {
+            return ThePart;
+        }
+        const bool isAssembly = type == ModelData_Assembly::GetTypeId();
+        if (!isAssembly && type != ModelData_Instance::GetTypeId()) {
+            return Nothing;
+        }
+        const auto found = numbers.find(element.Object());
+        if (found != numbers.end()) {
+            return found->second;
+        }
+        const std::uint32_t number = static_cast<std::uint32_t>(nodes.size());
+        numbers.emplace(element.Object(), number);
+        elements.push_back(element);
+        nodes.push_back(Node{isAssembly, 0, 0});
+        return number;
+    }
+
+    const ModelData_SceneGraphElementFilter& myFilter;
+    Vector<ModelData_SceneGraphElement> elements; // held while counting
+    std::unordered_map<const void*, std::uint32_t, std::hash<const void*>, std::equal_to<const void*>,
+                       Base_Allocator<std::pair<const void* const, std::uint32_t>>>
+        numbers;
+};
+
+// The strongly connected components of the graph, by node (Tarjan's, with its own stack): two nodes
+// share one when each leads to the other.
+Vector<std::uint32_t> Components(const ElementGraph& graph)
+{
+    constexpr std::uint32_t Unvisited = std::numeric_limits<std::uint32_t>::max();
+    const std::size_t count = graph.nodes.size();
+    Vector<std::uint32_t> component(count, Unvisited);
+    Vector<std::uint32_t> index(count, Unvisited);
+    Vector<std::uint32_t> low(count, 0);
+    Vector<bool> stacked(count, false);
+    Vector<std::uint32_t> stack;
+    struct Frame
+    {
+        std::uint32_t node;
+        std::size_t next;
+    };
+    Vector<Frame> frames;
+    std::uint32_t nextIndex = 0;
+    std::uint32_t nextComponent = 0;
+
+    for (std::uint32_t start = 0; start < count; ++start) {
+        if (index[start] != Unvisited) {
+            continue;
+        }
+        frames.push_back(Frame{start, 0});
+        index[start] = low[start] = nextIndex++;
+        stack.push_back(start);
+        stacked[start] = true;
+        while (!frames.empty()) {
+            Frame& frame = frames.back();
+            const ElementGraph::Node& node = graph.nodes[frame.node];
+            if (frame.next < node.targetCount) {
+                const std::uint32_t target = graph.targets[node.firstTarget + frame.next++];
+                if (target >= Nothing) {
+                    continue;
+                }
+                if (index[target] == Unvisited) {
+                    index[target] = low[target] = nextIndex++;
+                    stack.push_back(target);
+                    stacked[target] = true;
+                    frames.push_back(Frame{target, 0});
+                } else if (stacked[target]) {
+                    low[frame.node] = std::min(low[frame.node], index[target]);
+                }
+                continue;
+            }
+            const std::uint32_t done = frame.node;
+            frames.pop_back();
+            if (!frames.empty()) {
+                low[frames.back().node] = std::min(low[frames.back().node], low[done]);
+            }
+            if (low[done] == index[done]) {
+                std::uint32_t member = 0;
+                do {
+                    member = stack.back();
+                    stack.pop_back();
+                    stacked[member] = false;
+                    component[member] = nextComponent;
+                } while (member != done);
+                ++nextComponent;
+            }
+        }
+    }
+    return component;
+}
+
+// The walk's visits, following the walk: depth first, an assembly already on the current path not
+// entered again. An element entered from outside its component is walked the same whatever the path
+// (nothing on the path lies in its component), so its tally is taken once and reused; inside a
+// component the paths are followed one by one, each step counted against the budget.
+class OccurrenceWalk
+{
+public:
+    OccurrenceWalk(const ElementGraph& elementGraph, std::uint64_t stepBudget)
+        : graph(elementGraph), budget(stepBudget), known(graph.nodes.size(), false),
+          tallies(graph.nodes.size()), onPath(graph.nodes.size(), false), component(Components(graph))
+    {
+    }
+
+    // False when the budget ran out.
+    bool Run(Tally& total)
+    {
+        for (const std::uint32_t root : graph.roots) {
+            if (root == ThePart) {
+                total.Add(Tally{1, 0});
+            } else if (root != Nothing && !Visit(root, total)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    struct Frame
+    {
+        std::uint32_t node;
+        std::size_t next;
+        bool reusable; // entered from outside its component
+        Tally tally;
+    };
+
+    // Adds the visits of the node's walk, entered from outside its component, to `into`.
+    bool Visit(std::uint32_t start, Tally& into)
+    {
+        Enter(start, true, into);
+        while (!frames.empty()) {
+            Frame& frame = frames.back();
+            const ElementGraph::Node& node = graph.nodes[frame.node];
+            if (frame.next < node.targetCount) {
+                const std::uint32_t target = graph.targets[node.firstTarget + frame.next++];
+                if (target == ThePart) {
+                    frame.tally.Add(Tally{1, 0});
+                } else if (target != Nothing) {
+                    const bool reusable = component[target] != component[frame.node];
+                    if (!reusable && ++steps > budget) {
+                        frames.clear();
+                        return false;
+                    }
+                    Enter(target, reusable, frame.tally);
+                }
+                continue;
+            }
+            Frame done = frames.back();
+            frames.pop_back();
+            if (node.isAssembly) {
+                onPath[done.node] = false;
+            }
+            if (done.reusable) {
+                known[done.node] = true;
+                tallies[done.node] = done.tally;
+            }
+            (frames.empty() ? into : frames.back().tally).Add(done.tally);
+        }
+        return true;
+    }
+
+    void Enter(std::uint32_t target, bool reusable, Tally& into)
+    {
+        if (reusable && known[target]) {
+            into.Add(tallies[target]);
+            return;
+        }
+        const bool isAssembly = graph.nodes[target].isAssembly;
+        if (isAssembly && onPath[target]) {
+            return; // the walk does not enter an assembly it is inside of
+        }
+        if (isAssembly) {
+            onPath[target] = true;
+        }
+        frames.push_back(Frame{target, 0, reusable, Tally{0, 1}});
+    }
+
+    const ElementGraph& graph;
+    const std::uint64_t budget;
+    std::uint64_t steps = 0;
+    Vector<bool> known;
+    Vector<Tally> tallies;
+    Vector<bool> onPath;
+    const Vector<std::uint32_t> component;
+    Vector<Frame> frames;
+};
+
+} // namespace
+
+U3DModelWG_OccurrenceCounter::Counts U3DModelWG_OccurrenceCounter::Count(
+    const ModelData_Model& model, const ModelData_SceneGraphElementFilter& filter, std::uint64_t budget)
+{
+    const ElementGraph graph(model, filter);
+    OccurrenceWalk walk(graph, budget);
+    Tally total;
+    Counts counts;
+    counts.overBudget = !walk.Run(total);
+    counts.parts = total.parts;
+    counts.elements = total.elements;
+    return counts;
+}
+
+std::string U3DModelWG_OccurrenceCounter::RefusalReason(const ModelData_Model& model,
+                                                        const ModelData_SceneGraphElementFilter& filter)
+{
+    const Counts counts = Count(model, filter, MaxStructureOccurrences);
+    // Past the budget the part count is a lower bound.
+    const bool partsExact = !counts.overBudget && counts.parts != Saturated;
+    if (counts.parts > MaxPartOccurrences) {
+        return "the model has " + std::string(partsExact ? "" : "at least ") + std::to_string(counts.parts) +
+               " part occurrences; at most " + std::to_string(MaxPartOccurrences) + " are exported";
+    }
+    if (counts.overBudget || counts.elements > MaxStructureOccurrences) {
+        return "the model has " + std::string(counts.overBudget ? "more than " : "") +
+               std::to_string(counts.overBudget ? MaxStructureOccurrences : counts.elements) +
+               " assembly and instance occurrences; at most " + std::to_string(MaxStructureOccurrences) +
+               " are exported";
+    }
+    return std::string();
+}
+
+} // namespace internal
+} // namespace quelt
