@@ -182,17 +182,18 @@ Vector<std::uint32_t> Components(const ElementGraph& graph)
 // The walk's visits, following the walk: depth first, an assembly already on the current path not
 // entered again. An element entered from outside its component is walked the same whatever the path
 // (nothing on the path lies in its component), so its tally is taken once and reused; inside a
-// component the paths are followed one by one, each step counted against the budget.
+// component the paths are followed one by one, each step counted against the budget. The path is
+// never longer than the graph has nodes, as a walk that would go on for ever is stopped at once.
 class OccurrenceWalk
 {
 public:
     OccurrenceWalk(const ElementGraph& elementGraph, std::uint64_t stepBudget)
-        : graph(elementGraph), budget(stepBudget), known(graph.nodes.size(), false),
-          tallies(graph.nodes.size()), onPath(graph.nodes.size(), false), component(Components(graph))
+        : graph(elementGraph), budget(stepBudget), known(graph.nodes.size(), false), tallies(graph.nodes.size()),
+          innermost(graph.nodes.size(), NotOnPath), component(Components(graph))
     {
     }
 
-    // False when the budget ran out.
+    // False when the budget ran out, or the walk would never end.
     bool Run(Tally& total)
     {
         for (const std::uint32_t root : graph.roots) {
@@ -206,19 +207,23 @@ public:
     }
 
 private:
+    static constexpr std::size_t NotOnPath = std::numeric_limits<std::size_t>::max();
+
     struct Frame
     {
         std::uint32_t node;
         std::size_t next;
-        bool reusable; // entered from outside its component
+        bool reusable;             // entered from outside its component
+        std::size_t assemblies;    // assemblies on the path, this frame's own included
+        std::size_t outerFrame;    // the node's frame further out on the path, or NotOnPath
         Tally tally;
     };
 
     // Adds the visits of the node's walk, entered from outside its component, to `into`.
     bool Visit(std::uint32_t start, Tally& into)
     {
-        Enter(start, true, into);
-        while (!frames.empty()) {
+        bool ends = Enter(start, true, into);
+        while (ends && !frames.empty()) {
             Frame& frame = frames.back();
             const ElementGraph::Node& node = graph.nodes[frame.node];
             if (frame.next < node.targetCount) {
@@ -227,42 +232,47 @@ private:
                     frame.tally.Add(Tally{1, 0});
                 } else if (target != Nothing) {
                     const bool reusable = component[target] != component[frame.node];
-                    if (!reusable && ++steps > budget) {
-                        frames.clear();
-                        return false;
-                    }
-                    Enter(target, reusable, frame.tally);
+                    ends = (reusable || ++steps <= budget) && Enter(target, reusable, frame.tally);
                 }
                 continue;
             }
-            Frame done = frames.back();
+            const Frame done = frames.back();
             frames.pop_back();
-            if (node.isAssembly) {
-                onPath[done.node] = false;
-            }
+            innermost[done.node] = done.outerFrame;
             if (done.reusable) {
                 known[done.node] = true;
                 tallies[done.node] = done.tally;
             }
             (frames.empty() ? into : frames.back().tally).Add(done.tally);
         }
-        return true;
+        if (!ends) {
+            frames.clear();
+        }
+        return ends;
     }
 
-    void Enter(std::uint32_t target, bool reusable, Tally& into)
+    // False when entering the target would repeat the path so far without end: an instance met again
+    // with no assembly between, which the walk would enter forever.
+    bool Enter(std::uint32_t target, bool reusable, Tally& into)
     {
         if (reusable && known[target]) {
             into.Add(tallies[target]);
-            return;
+            return true;
         }
         const bool isAssembly = graph.nodes[target].isAssembly;
-        if (isAssembly && onPath[target]) {
-            return; // the walk does not enter an assembly it is inside of
+        const std::size_t assembliesAbove = frames.empty() ? 0 : frames.back().assemblies;
+        const std::size_t outer = innermost[target];
+        if (outer != NotOnPath) {
+            if (isAssembly) {
+                return true; // the walk does not enter an assembly it is inside of
+            }
+            if (frames[outer].assemblies == assembliesAbove) {
+                return false;
+            }
         }
-        if (isAssembly) {
-            onPath[target] = true;
-        }
-        frames.push_back(Frame{target, 0, reusable, Tally{0, 1}});
+        innermost[target] = frames.size();
+        frames.push_back(Frame{target, 0, reusable, assembliesAbove + (isAssembly ? 1 : 0), outer, Tally{0, 1}});
+        return true;
     }
 
     const ElementGraph& graph;
@@ -270,7 +280,7 @@ private:
     std::uint64_t steps = 0;
     Vector<bool> known;
     Vector<Tally> tallies;
-    Vector<bool> onPath;
+    Vector<std::size_t> innermost; // by node: its innermost frame on the path, or NotOnPath
     const Vector<std::uint32_t> component;
     Vector<Frame> frames;
 };

@@ -27,8 +27,9 @@ public:
     {
         std::uint64_t parts = 0;    // part visits (saturating at the largest value)
         std::uint64_t elements = 0; // assembly and instance visits (saturating at the largest value)
-        // True when the walk inside a cycle passed the budget and counting stopped: the model visits
-        // more than budget assemblies and instances, and both counts above are only lower bounds.
+        // True when the walk inside a cycle passed the budget, or would never end (an instance that
+        // leads back to itself through no assembly), and counting stopped: the model visits more than
+        // budget assemblies and instances, and both counts above are only lower bounds.
         bool overBudget = false;
     };
 
