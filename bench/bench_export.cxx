@@ -376,7 +376,7 @@ void BM_ExportPlacedOccurrences(benchmark::State& state)
     state.counters["peak_B_per_occurrence"] = static_cast<double>(peak) / static_cast<double>(state.range(0));
 }
 
-BENCHMARK(BM_ExportPlacedOccurrences)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ExportPlacedOccurrences)->Arg(100000)->Arg(500000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A thousand parts that all show one triangle set of 100,000 faces, as an import gives model nodes
 // that name one mesh: the set is compiled and written once, whatever the number of parts.

@@ -24,7 +24,7 @@ public:
     // Why the last Transfer refused its model, or empty when it did not (nor was there a Transfer).
     // A model whose walk meets more part occurrences than an export writes (a structure shared at
     // every level multiplies them) is refused before anything is converted, e.g. "the model has
-    // 1073741824 part occurrences; at most 1000000 are exported": Transfer answers false and the
+    // 1073741824 part occurrences; at most 500000 are exported": Transfer answers false and the
     // writer lets go of the scene of any earlier Transfer, so WriteFile answers false and creates no
     // file.
     Base_UTF16String TransferRefusal() const;

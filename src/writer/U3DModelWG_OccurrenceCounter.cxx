@@ -1,10 +1,16 @@
 #include <U3DModelWG_OccurrenceCounter.hxx>
 
 #include <Base_Allocator.hxx>
+#include <Base_WriterParametersImpl.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_Model.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Part.hxx>
+#include <ModelData_PartImpl.hxx>
+#include <ModelData_PolyRepresentation.hxx>
+#include <ModelData_PolyShapeList.hxx>
+#include <ModelData_RepresentationSelector.hxx>
 #include <ModelData_SceneGraphElementFilter.hxx>
 
 #include <algorithm>
@@ -22,8 +28,9 @@ namespace {
 template <typename T>
 using Vector = std::vector<T, Base_Allocator<T>>;
 
-constexpr std::uint32_t ThePart = std::numeric_limits<std::uint32_t>::max(); // a target that is a part
-constexpr std::uint32_t Nothing = ThePart - 1;                             // a target the walk skips
+// A target is an assembly or instance by its number, a part by its number with PartFlag, or Nothing.
+constexpr std::uint32_t PartFlag = 0x80000000u;
+constexpr std::uint32_t Nothing = std::numeric_limits<std::uint32_t>::max(); // a target the walk skips
 constexpr std::uint64_t Saturated = std::numeric_limits<std::uint64_t>::max();
 
 std::uint64_t SaturatingSum(std::uint64_t a, std::uint64_t b)
@@ -35,16 +42,19 @@ struct Tally
 {
     std::uint64_t parts = 0;
     std::uint64_t elements = 0;
+    std::uint64_t weight = 0;
 
     void Add(const Tally& other)
     {
         parts = SaturatingSum(parts, other.parts);
         elements = SaturatingSum(elements, other.elements);
+        weight = SaturatingSum(weight, other.weight);
     }
 };
 
-// The assemblies and instances that the walk can reach, each once, with what each leads to: an
-// assembly to its instances, an instance to its reference (targets the filter keeps out lead nowhere).
+// The assemblies, instances and parts that the walk can reach, each once, with what each assembly or
+// instance leads to: an assembly to its instances, an instance to its reference (targets the filter
+// keeps out lead nowhere); and the weight of each part.
 class ElementGraph
 {
 public:
@@ -55,7 +65,9 @@ public:
         std::size_t targetCount = 0;
     };
 
-    ElementGraph(const ModelData_Model& model, const ModelData_SceneGraphElementFilter& filter) : myFilter(filter)
+    ElementGraph(const ModelData_Model& model, const ModelData_SceneGraphElementFilter& filter,
+                 const U3DModelWG_OccurrenceCounter::PartWeight& partWeight)
+        : myFilter(filter), myPartWeight(partWeight)
     {
         for (const ModelData_SceneGraphElement& root : model.Roots()) {
             roots.push_back(TargetOf(root));
@@ -80,6 +92,10 @@ public:
     Vector<std::uint32_t> roots;
     Vector<Node> nodes;
     Vector<std::uint32_t> targets;
+    Vector<std::uint64_t> partWeights; // by part number
+
+    // Too many elements to number: not counted.
+    bool overflowed = false;
 
 private:
     std::uint32_t TargetOf(const ModelData_SceneGraphElement& element)
@@ -88,26 +104,34 @@ private:
             return Nothing;
         }
         const ModelData_BaseObject::IdType type = element.TypeId();
-        if (type == ModelData_Part::GetTypeId()) {
-            return ThePart;
-        }
+        const bool isPart = type == ModelData_Part::GetTypeId();
         const bool isAssembly = type == ModelData_Assembly::GetTypeId();
-        if (!isAssembly && type != ModelData_Instance::GetTypeId()) {
+        if (!isPart && !isAssembly && type != ModelData_Instance::GetTypeId()) {
             return Nothing;
         }
         const auto found = numbers.find(element.Object());
         if (found != numbers.end()) {
             return found->second;
         }
-        const std::uint32_t number = static_cast<std::uint32_t>(nodes.size());
+        const std::size_t count = isPart ? partWeights.size() : nodes.size();
+        if (count >= PartFlag - 1) {
+            overflowed = true;
+            return Nothing;
+        }
+        const std::uint32_t number = static_cast<std::uint32_t>(count) | (isPart ? PartFlag : 0u);
         numbers.emplace(element.Object(), number);
-        elements.push_back(element);
-        nodes.push_back(Node{isAssembly, 0, 0});
+        if (isPart) {
+            partWeights.push_back(myPartWeight ? myPartWeight(ModelData_Part::Cast(element)) : 0);
+        } else {
+            elements.push_back(element);
+            nodes.push_back(Node{isAssembly, 0, 0});
+        }
         return number;
     }
 
     const ModelData_SceneGraphElementFilter& myFilter;
-    Vector<ModelData_SceneGraphElement> elements; // held while counting
+    const U3DModelWG_OccurrenceCounter::PartWeight& myPartWeight;
+    Vector<ModelData_SceneGraphElement> elements; // assemblies and instances, held while counting
     std::unordered_map<const void*, std::uint32_t, std::hash<const void*>, std::equal_to<const void*>,
                        Base_Allocator<std::pair<const void* const, std::uint32_t>>>
         numbers;
@@ -146,7 +170,7 @@ Vector<std::uint32_t> Components(const ElementGraph& graph)
             const ElementGraph::Node& node = graph.nodes[frame.node];
             if (frame.next < node.targetCount) {
                 const std::uint32_t target = graph.targets[node.firstTarget + frame.next++];
-                if (target >= Nothing) {
+                if (target == Nothing || (target & PartFlag) != 0) {
                     continue;
                 }
                 if (index[target] == Unvisited) {
@@ -197,9 +221,12 @@ public:
     bool Run(Tally& total)
     {
         for (const std::uint32_t root : graph.roots) {
-            if (root == ThePart) {
-                total.Add(Tally{1, 0});
-            } else if (root != Nothing && !Visit(root, total)) {
+            if (root == Nothing) {
+                continue;
+            }
+            if ((root & PartFlag) != 0) {
+                total.Add(PartTally(root));
+            } else if (!Visit(root, total)) {
                 return false;
             }
         }
@@ -228,9 +255,12 @@ private:
             const ElementGraph::Node& node = graph.nodes[frame.node];
             if (frame.next < node.targetCount) {
                 const std::uint32_t target = graph.targets[node.firstTarget + frame.next++];
-                if (target == ThePart) {
-                    frame.tally.Add(Tally{1, 0});
-                } else if (target != Nothing) {
+                if (target == Nothing) {
+                    continue;
+                }
+                if ((target & PartFlag) != 0) {
+                    frame.tally.Add(PartTally(target));
+                } else {
                     const bool reusable = component[target] != component[frame.node];
                     ends = (reusable || ++steps <= budget) && Enter(target, reusable, frame.tally);
                 }
@@ -250,6 +280,8 @@ private:
         }
         return ends;
     }
+
+    Tally PartTally(std::uint32_t target) const { return Tally{1, 0, graph.partWeights[target & ~PartFlag]}; }
 
     // False when entering the target would repeat the path so far without end: an instance met again
     // with no assembly between, which the walk would enter forever.
@@ -271,7 +303,7 @@ private:
             }
         }
         innermost[target] = frames.size();
-        frames.push_back(Frame{target, 0, reusable, assembliesAbove + (isAssembly ? 1 : 0), outer, Tally{0, 1}});
+        frames.push_back(Frame{target, 0, reusable, assembliesAbove + (isAssembly ? 1 : 0), outer, Tally{0, 1, 0}});
         return true;
     }
 
@@ -288,33 +320,52 @@ private:
 } // namespace
 
 U3DModelWG_OccurrenceCounter::Counts U3DModelWG_OccurrenceCounter::Count(
-    const ModelData_Model& model, const ModelData_SceneGraphElementFilter& filter, std::uint64_t budget)
+    const ModelData_Model& model, const ModelData_SceneGraphElementFilter& filter, std::uint64_t budget,
+    const PartWeight& partWeight)
 {
-    const ElementGraph graph(model, filter);
+    const ElementGraph graph(model, filter, partWeight);
     OccurrenceWalk walk(graph, budget);
     Tally total;
     Counts counts;
-    counts.overBudget = !walk.Run(total);
+    counts.overBudget = !walk.Run(total) || graph.overflowed;
     counts.parts = total.parts;
     counts.elements = total.elements;
+    counts.weight = total.weight;
     return counts;
 }
 
 std::string U3DModelWG_OccurrenceCounter::RefusalReason(const ModelData_Model& model,
                                                         const ModelData_SceneGraphElementFilter& filter)
 {
-    const Counts counts = Count(model, filter, MaxStructureOccurrences);
-    // Past the budget the part count is a lower bound.
-    const bool partsExact = !counts.overBudget && counts.parts != Saturated;
+    // The triangle sets of the representation that the conversion exports (Map of a part).
+    const std::shared_ptr<ModelData_RepresentationSelector> selector =
+        Base_WriterParametersImpl().RepresentationSelector();
+    const auto triangleSets = [&selector](const ModelData_Part& part) {
+        const ModelData_PolyRepresentation representation = part.PartImpl()->Representation(selector.get());
+        if (representation.IsNull()) {
+            return std::uint64_t(0);
+        }
+        const ModelData_PolyShapeList& shapes = representation.Get();
+        std::uint64_t count = 0;
+        for (std::size_t i = 0; i < shapes.Size(); ++i) {
+            count += shapes.Element(i).TypeId() == ModelData_IndexedTriangleSet::GetTypeId() ? 1 : 0;
+        }
+        return count;
+    };
+    const Counts counts = Count(model, filter, MaxSceneNodes, triangleSets);
+    // Past the budget the counts are lower bounds.
+    const bool exact = !counts.overBudget;
     if (counts.parts > MaxPartOccurrences) {
-        return "the model has " + std::string(partsExact ? "" : "at least ") + std::to_string(counts.parts) +
-               " part occurrences; at most " + std::to_string(MaxPartOccurrences) + " are exported";
-    }
-    if (counts.overBudget || counts.elements > MaxStructureOccurrences) {
-        return "the model has " + std::string(counts.overBudget ? "more than " : "") +
-               std::to_string(counts.overBudget ? MaxStructureOccurrences : counts.elements) +
-               " assembly and instance occurrences; at most " + std::to_string(MaxStructureOccurrences) +
+        return "the model has " + std::string(exact && counts.parts != Saturated ? "" : "at least ") +
+               std::to_string(counts.parts) + " part occurrences; at most " + std::to_string(MaxPartOccurrences) +
                " are exported";
+    }
+    const std::uint64_t nodes = SaturatingSum(SaturatingSum(counts.elements, counts.parts), counts.weight);
+    if (!exact || nodes > MaxSceneNodes) {
+        return "the model has " + std::string(exact ? "" : "more than ") +
+               std::to_string(exact ? nodes : MaxSceneNodes) +
+               " occurrences of assemblies, instances, parts and triangle sets; at most " +
+               std::to_string(MaxSceneNodes) + " are exported";
     }
     return std::string();
 }

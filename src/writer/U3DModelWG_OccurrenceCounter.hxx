@@ -4,11 +4,13 @@
 #include <U3D_Export.hxx>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace quelt {
 
 class ModelData_Model;
+class ModelData_Part;
 class ModelData_SceneGraphElementFilter;
 
 namespace internal {
@@ -23,26 +25,34 @@ namespace internal {
 class QUELTU3D_EXPORT U3DModelWG_OccurrenceCounter
 {
 public:
+    // What each occurrence of a part adds to Counts::weight.
+    using PartWeight = std::function<std::uint64_t(const ModelData_Part&)>;
+
     struct Counts
     {
-        std::uint64_t parts = 0;    // part visits (saturating at the largest value)
-        std::uint64_t elements = 0; // assembly and instance visits (saturating at the largest value)
+        // Each saturates at the largest value.
+        std::uint64_t parts = 0;    // part visits
+        std::uint64_t elements = 0; // assembly and instance visits
+        std::uint64_t weight = 0;   // the weights of the parts visited, once per visit
         // True when the walk inside a cycle passed the budget, or would never end (an instance that
         // leads back to itself through no assembly), and counting stopped: the model visits more than
-        // budget assemblies and instances, and both counts above are only lower bounds.
+        // budget assemblies and instances, and the counts above are only lower bounds.
         bool overBudget = false;
     };
 
+    // Each part's weight is asked for once, however often the part occurs.
     static Counts Count(const ModelData_Model& model, const ModelData_SceneGraphElementFilter& filter,
-                        std::uint64_t budget);
+                        std::uint64_t budget, const PartWeight& partWeight = PartWeight());
 
-    // The most part occurrences, and assembly and instance occurrences, that an export writes: each
-    // becomes nodes of the scene, which has to fit in memory at once.
-    static constexpr std::uint64_t MaxPartOccurrences = 1000000;
-    static constexpr std::uint64_t MaxStructureOccurrences = 4 * MaxPartOccurrences;
+    // The most part occurrences that an export writes, and the most nodes: every assembly and
+    // instance occurrence may become a group node, every part occurrence one, and each of its triangle
+    // sets a model node. The whole scene is in memory before it is written, at about 350 bytes a
+    // node with the writing.
+    static constexpr std::uint64_t MaxPartOccurrences = 500000;
+    static constexpr std::uint64_t MaxSceneNodes = 4 * MaxPartOccurrences;
 
-    // Why the walk of the model is too large to export ("the model has N part occurrences; at most M
-    // are exported"), or the empty string when it is not. Linear in the size of the model.
+    // Why the export of the model would write too much ("the model has N part occurrences; at most M
+    // are exported"), or the empty string when it would not. Linear in the size of the model.
     static std::string RefusalReason(const ModelData_Model& model, const ModelData_SceneGraphElementFilter& filter);
 
     U3DModelWG_OccurrenceCounter() = delete;

@@ -287,7 +287,7 @@ TEST_F(ToolsCommandLine, ACopyOfTooManyOccurrencesIsRefusedWithItsReason)
     const ToolRun run = RunTool(theCopy + " '" + path + "' " + Out("refused.u3d"));
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("u3dcopy: transferring the export failed: the model has 2097152 part occurrences; "
-                           "at most 1000000 are exported"),
+                           "at most 500000 are exported"),
               std::string::npos)
         << run.err;
     struct stat info;

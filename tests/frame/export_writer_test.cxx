@@ -124,7 +124,7 @@ TEST(ExportWriter, AModelOfTooManyOccurrencesIsRefusedAndNothingIsWritten)
 
     EXPECT_FALSE(writer.Transfer(SharedTowerModel(21, true), theAll));
     EXPECT_EQ(writer.TransferRefusal().ToUTF8(),
-              "the model has 2097153 part occurrences; at most 1000000 are exported");
+              "the model has 2097153 part occurrences; at most 500000 are exported");
     EXPECT_FALSE(SceneOf(writer)) << "the earlier scene goes, so that no other model is written in its place";
     EXPECT_FALSE(writer.WriteFile(Base_UTF16String(path)));
     EXPECT_FALSE(std::filesystem::exists(path));

@@ -196,27 +196,43 @@ TEST(WriterOccurrences, PathsInsideACycleAreFollowedOnlyUpToTheBudget)
 TEST(WriterOccurrences, TheReasonNamesTheCountAndTheLimit)
 {
     const ModelData_SceneGraphElementFilter all;
-    EXPECT_EQ(U3DModelWG_OccurrenceCounter::RefusalReason(Roots({SharedTower(19)}), all), "");
-    EXPECT_EQ(U3DModelWG_OccurrenceCounter::RefusalReason(Roots({SharedTower(20)}), all),
-              "the model has 1048576 part occurrences; at most 1000000 are exported");
+    EXPECT_EQ(U3DModelWG_OccurrenceCounter::RefusalReason(Roots({SharedTower(18)}), all), "");
+    EXPECT_EQ(U3DModelWG_OccurrenceCounter::RefusalReason(Roots({SharedTower(19)}), all),
+              "the model has 524288 part occurrences; at most 500000 are exported");
     EXPECT_EQ(U3DModelWG_OccurrenceCounter::RefusalReason(Roots({SharedTower(70)}), all),
-              "the model has at least 18446744073709551615 part occurrences; at most 1000000 are exported");
+              "the model has at least 18446744073709551615 part occurrences; at most 500000 are exported");
+
+    // Every occurrence of a part of many triangle sets writes a node for each set: 2^15 occurrences
+    // of 60 sets are 1966080 model nodes, and with the 2^15 part nodes and the 3 * 2^15 - 3 assembly
+    // and instance occurrences above them more than the export writes.
+    ModelData_SceneGraphElement below = MakePart("Sets", 60);
+    for (int level = 0; level < 15; ++level) {
+        ModelData_Assembly next(Base_UTF16String("S" + std::to_string(level)));
+        next.AddInstance(ModelData_Instance(below));
+        next.AddInstance(ModelData_Instance(below));
+        below = next;
+    }
+    EXPECT_EQ(U3DModelWG_OccurrenceCounter::RefusalReason(Roots({below}), all),
+              "the model has 2097149 occurrences of assemblies, instances, parts and triangle sets; at most 2000000 "
+              "are exported");
+
     // Structure without parts is bounded too: every named assembly occurrence is a node.
-    ModelData_SceneGraphElement below = ModelData_Assembly("Empty");
+    below = ModelData_Assembly("Empty");
     for (int level = 0; level < 24; ++level) {
         ModelData_Assembly next(Base_UTF16String("E" + std::to_string(level)));
         next.AddInstance(ModelData_Instance(below));
         next.AddInstance(ModelData_Instance(below));
         below = next;
     }
-    EXPECT_EQ(U3DModelWG_OccurrenceCounter::RefusalReason(Roots({below}), all).rfind("the model has ", 0), 0u);
-    EXPECT_NE(U3DModelWG_OccurrenceCounter::RefusalReason(Roots({below}), all).find(
-                  " assembly and instance occurrences; at most 4000000 are exported"),
-              std::string::npos);
+    EXPECT_EQ(U3DModelWG_OccurrenceCounter::RefusalReason(Roots({below}), all),
+              "the model has 67108861 occurrences of assemblies, instances, parts and triangle sets; at most "
+              "2000000 are exported");
+
     ModelData_Instance loop(MakePart("P"));
     loop.SetReference(loop);
     EXPECT_EQ(U3DModelWG_OccurrenceCounter::RefusalReason(Roots({loop}), all),
-              "the model has more than 4000000 assembly and instance occurrences; at most 4000000 are exported");
+              "the model has more than 2000000 occurrences of assemblies, instances, parts and triangle sets; at "
+              "most 2000000 are exported");
     loop.SetReference(ModelData_SceneGraphElement());
 }
 
