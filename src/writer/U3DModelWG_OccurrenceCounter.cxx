@@ -334,8 +334,8 @@ U3DModelWG_OccurrenceCounter::Counts U3DModelWG_OccurrenceCounter::Count(
     return counts;
 }
 
-std::string U3DModelWG_OccurrenceCounter::RefusalReason(const ModelData_Model& model,
-                                                        const ModelData_SceneGraphElementFilter& filter)
+U3DModelWG_OccurrenceCounter::Verdict U3DModelWG_OccurrenceCounter::Judge(const ModelData_Model& model,
+                                                                         const ModelData_SceneGraphElementFilter& filter)
 {
     // The triangle sets of the representation that the conversion exports (Map of a part).
     const std::shared_ptr<ModelData_RepresentationSelector> selector =
@@ -353,21 +353,24 @@ std::string U3DModelWG_OccurrenceCounter::RefusalReason(const ModelData_Model& m
         return count;
     };
     const Counts counts = Count(model, filter, MaxSceneNodes, triangleSets);
+    Verdict verdict;
+    verdict.partOccurrences = counts.parts;
     // Past the budget the counts are lower bounds.
     const bool exact = !counts.overBudget;
     if (counts.parts > MaxPartOccurrences) {
-        return "the model has " + std::string(exact && counts.parts != Saturated ? "" : "at least ") +
+        verdict.refusal = "the model has " + std::string(exact && counts.parts != Saturated ? "" : "at least ") +
                std::to_string(counts.parts) + " part occurrences; at most " + std::to_string(MaxPartOccurrences) +
                " are exported";
+        return verdict;
     }
     const std::uint64_t nodes = SaturatingSum(SaturatingSum(counts.elements, counts.parts), counts.weight);
     if (!exact || nodes > MaxSceneNodes) {
-        return "the model has " + std::string(exact ? "" : "more than ") +
+        verdict.refusal = "the model has " + std::string(exact ? "" : "more than ") +
                std::to_string(exact ? nodes : MaxSceneNodes) +
                " occurrences of assemblies, instances, parts and triangle sets; at most " +
                std::to_string(MaxSceneNodes) + " are exported";
     }
-    return std::string();
+    return verdict;
 }
 
 } // namespace internal

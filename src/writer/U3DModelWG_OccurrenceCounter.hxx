@@ -51,9 +51,16 @@ public:
     static constexpr std::uint64_t MaxPartOccurrences = 500000;
     static constexpr std::uint64_t MaxSceneNodes = 4 * MaxPartOccurrences;
 
-    // Why the export of the model would write too much ("the model has N part occurrences; at most M
-    // are exported"), or the empty string when it would not. Linear in the size of the model.
-    static std::string RefusalReason(const ModelData_Model& model, const ModelData_SceneGraphElementFilter& filter);
+    struct Verdict
+    {
+        std::uint64_t partOccurrences = 0; // exact unless refused
+        // Why the export of the model would write too much ("the model has N part occurrences; at
+        // most M are exported"), or empty when it would not.
+        std::string refusal;
+    };
+
+    // Whether an export writes the model. Linear in the size of the model.
+    static Verdict Judge(const ModelData_Model& model, const ModelData_SceneGraphElementFilter& filter);
 
     U3DModelWG_OccurrenceCounter() = delete;
 };

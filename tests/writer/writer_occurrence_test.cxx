@@ -196,10 +196,12 @@ TEST(WriterOccurrences, PathsInsideACycleAreFollowedOnlyUpToTheBudget)
 TEST(WriterOccurrences, TheReasonNamesTheCountAndTheLimit)
 {
     const ModelData_SceneGraphElementFilter all;
-    EXPECT_EQ(U3DModelWG_OccurrenceCounter::RefusalReason(Roots({SharedTower(18)}), all), "");
-    EXPECT_EQ(U3DModelWG_OccurrenceCounter::RefusalReason(Roots({SharedTower(19)}), all),
+    const auto within = U3DModelWG_OccurrenceCounter::Judge(Roots({SharedTower(18)}), all);
+    EXPECT_EQ(within.refusal, "");
+    EXPECT_EQ(within.partOccurrences, 262144u);
+    EXPECT_EQ(U3DModelWG_OccurrenceCounter::Judge(Roots({SharedTower(19)}), all).refusal,
               "the model has 524288 part occurrences; at most 500000 are exported");
-    EXPECT_EQ(U3DModelWG_OccurrenceCounter::RefusalReason(Roots({SharedTower(70)}), all),
+    EXPECT_EQ(U3DModelWG_OccurrenceCounter::Judge(Roots({SharedTower(70)}), all).refusal,
               "the model has at least 18446744073709551615 part occurrences; at most 500000 are exported");
 
     // Every occurrence of a part of many triangle sets writes a node for each set: 2^15 occurrences
@@ -212,7 +214,7 @@ TEST(WriterOccurrences, TheReasonNamesTheCountAndTheLimit)
         next.AddInstance(ModelData_Instance(below));
         below = next;
     }
-    EXPECT_EQ(U3DModelWG_OccurrenceCounter::RefusalReason(Roots({below}), all),
+    EXPECT_EQ(U3DModelWG_OccurrenceCounter::Judge(Roots({below}), all).refusal,
               "the model has 2097149 occurrences of assemblies, instances, parts and triangle sets; at most 2000000 "
               "are exported");
 
@@ -224,13 +226,13 @@ TEST(WriterOccurrences, TheReasonNamesTheCountAndTheLimit)
         next.AddInstance(ModelData_Instance(below));
         below = next;
     }
-    EXPECT_EQ(U3DModelWG_OccurrenceCounter::RefusalReason(Roots({below}), all),
+    EXPECT_EQ(U3DModelWG_OccurrenceCounter::Judge(Roots({below}), all).refusal,
               "the model has 67108861 occurrences of assemblies, instances, parts and triangle sets; at most "
               "2000000 are exported");
 
     ModelData_Instance loop(MakePart("P"));
     loop.SetReference(loop);
-    EXPECT_EQ(U3DModelWG_OccurrenceCounter::RefusalReason(Roots({loop}), all),
+    EXPECT_EQ(U3DModelWG_OccurrenceCounter::Judge(Roots({loop}), all).refusal,
               "the model has more than 2000000 occurrences of assemblies, instances, parts and triangle sets; at "
               "most 2000000 are exported");
     loop.SetReference(ModelData_SceneGraphElement());
