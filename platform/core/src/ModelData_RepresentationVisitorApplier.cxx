@@ -40,17 +40,18 @@ public:
         }
     }
 
-    bool VisitEnter(const ModelData_Instance&) override { return !myStatus.WasCanceled(); }
-
-    // An assembly met again holds no part that its first visit did not reach (what it leads to does not
-    // depend on where it is met), so it is entered once: a structure shared at every level costs its
-    // size, not its number of paths.
-    bool VisitEnter(const ModelData_Assembly& assembly) override
-    {
-        return !myStatus.WasCanceled() && myEntered.insert(assembly.Impl()).second;
-    }
+    // An element met again leads to no part that its first visit did not reach (what it leads to does
+    // not depend on where it is met), so each is entered once: a structure shared at every level costs
+    // its size, not its number of paths, and instances that place each other end the walk too.
+    bool VisitEnter(const ModelData_Instance& instance) override { return FirstEnter(instance); }
+    bool VisitEnter(const ModelData_Assembly& assembly) override { return FirstEnter(assembly); }
 
 private:
+    bool FirstEnter(const ModelData_BaseObject& element)
+    {
+        return !myStatus.WasCanceled() && myEntered.insert(element.Impl()).second;
+    }
+
     ModelData_RepresentationVisitor& myVisitor;
     const ModelData_RepresentationSelector* mySelector;
     bool myAllRepresentations;

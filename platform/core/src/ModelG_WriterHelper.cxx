@@ -31,16 +31,10 @@ public:
         ++myAdded;
     }
 
-    bool VisitEnter(const ModelData_Instance& instance) override { return Enter(instance); }
-
-    // Listing each part once, an assembly met again is not entered: its first visit reached every part
+    // Listing each part once, an element met again is not entered: its first visit reached every part
     // it leads to, so a structure shared at every level costs its size, not its number of paths.
-    bool VisitEnter(const ModelData_Assembly& assembly) override
-    {
-        const bool firstVisit = myEveryOccurrence || myEntered.insert(assembly.Impl()).second;
-        Enter(assembly);
-        return firstVisit;
-    }
+    bool VisitEnter(const ModelData_Instance& instance) override { return Enter(instance); }
+    bool VisitEnter(const ModelData_Assembly& assembly) override { return Enter(assembly); }
     void VisitLeave(const ModelData_Instance&) override { Leave(); }
     void VisitLeave(const ModelData_Assembly&) override { Leave(); }
 
@@ -54,7 +48,7 @@ private:
     {
         myLengths.push_back(myPath.size());
         myPath += myPath.empty() ? PathStep(element) : "/" + PathStep(element);
-        return true;
+        return myEveryOccurrence || myEntered.insert(element.Impl()).second;
     }
 
     void Leave()

@@ -332,4 +332,19 @@ TEST(ModelG_WriterHelper, WalksForEachPartOnceEnterASharedAssemblyOnce)
     ModelData_RepresentationVisitorApplier::Apply(model, ModelData_SceneGraphElementFilter(), counter, nullptr, true,
                                                   Base_ProgressStatus());
     EXPECT_EQ(counter.calls, 1);
+
+    // Two instances that place each other, beside the part: a walk that enters everything each time
+    // never ends, these do.
+    ModelData_Instance there(part);
+    ModelData_Instance back(there);
+    there.SetReference(back);
+    ModelData_Model looped;
+    looped.AddRoot(part);
+    looped.AddRoot(there);
+    parts.clear();
+    EXPECT_EQ(ModelG_WriterHelper::AccumulateParts(looped, ModelData_SceneGraphElementFilter(), parts, false), 1u);
+    ModelData_RepresentationVisitorApplier::Apply(looped, ModelData_SceneGraphElementFilter(), counter, nullptr, true,
+                                                  Base_ProgressStatus());
+    EXPECT_EQ(counter.calls, 2);
+    there.SetReference(ModelData_SceneGraphElement()); // a loop of handles would never be released
 }
