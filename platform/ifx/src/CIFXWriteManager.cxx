@@ -418,12 +418,47 @@ private:
     std::uint64_t byteCount = 0;
 };
 
-// The resource blocks, laid out in memory before anything is written: the declarations in one
-// buffer, each continuation as its block header and its data.
+// The resource blocks. The declarations are sized before anything is written and laid out again
+// as they go to the buffer, a piece at a time, so that they are never held together; each
+// continuation is laid out beforehand as its block header and its data, as its size is known only
+// once it is encoded.
 struct ResourceBlocks
 {
-    Bytes declarations;
+    struct Declared
+    {
+        // Kept alive by the palette and the resource for the time of the write.
+        IFXAuthorCLODResource* resource;
+        const IFXAuthorCLODMesh* mesh;
+        NameStore::Ref name;
+    };
+
+    NameStore names;
+    IFXArray<Declared> declared;
+    std::uint64_t declarationBytes = 0;
     IFXArray<CIFXU3DBlockWriter::ContinuationBlock> continuations;
+
+    void AppendDeclaration(Bytes& out, const Declared& entry) const
+    {
+        CIFXU3DBlockWriter::AppendResourceChain(out, names.View(entry.name), *entry.mesh,
+                                                entry.resource->GetParams());
+    }
+
+    IFXResult EmitDeclarations(IFXWriteBuffer& buffer) const
+    {
+        Bytes chunk;
+        chunk.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(declarationBytes, OutputChunkBytes + OutputChunkBytes / 4)));
+        for (const Declared& entry : declared) {
+            AppendDeclaration(chunk, entry);
+            if (chunk.size() >= OutputChunkBytes) {
+                const IFXResult result = buffer.Write(chunk.data(), chunk.size());
+                if (IFXFailed(result)) {
+                    return result;
+                }
+                chunk.clear();
+            }
+        }
+        return chunk.empty() ? IFX_OK : buffer.Write(chunk.data(), chunk.size());
+    }
 };
 
 IFXResult LayOutResources(IFXSceneGraph& sceneGraph, ResourceBlocks& layout)
@@ -433,8 +468,8 @@ IFXResult LayOutResources(IFXSceneGraph& sceneGraph, ResourceBlocks& layout)
     if (IFXFailed(result)) {
         return result;
     }
-    NameStore names;
     const std::uint32_t count = resources->GetCount();
+    Bytes scratch;
     for (std::uint32_t id = 1; id < count; ++id) {
         Held<IFXAuthorCLODResource> resource;
         if (IFXFailed(resources->GetEntryObjectAs(id, IID_IFXAuthorCLODResource,
@@ -447,16 +482,18 @@ IFXResult LayOutResources(IFXSceneGraph& sceneGraph, ResourceBlocks& layout)
             continue; // nothing to write for a resource without mesh
         }
         NameStore::Ref nameRef;
-        result = names.Add(*resources.Get(), id, nameRef);
+        result = layout.names.Add(*resources.Get(), id, nameRef);
         if (IFXFailed(result)) {
             return result;
         }
-        const std::string_view name = names.View(nameRef);
-        CIFXU3DBlockWriter::AppendResourceChain(layout.declarations, name, *mesh.Get(),
-                                                resource->GetParams());
+        IFXReserveOneMore(layout.declared);
+        layout.declared.push_back(ResourceBlocks::Declared{resource.Get(), mesh.Get(), nameRef});
+        scratch.clear();
+        layout.AppendDeclaration(scratch, layout.declared.back());
+        layout.declarationBytes += scratch.size();
         layout.continuations.emplace_back();
         auto& block = layout.continuations.back();
-        result = CIFXU3DBlockWriter::BuildBaseMesh(name, *mesh.Get(), block);
+        result = CIFXU3DBlockWriter::BuildBaseMesh(layout.names.View(nameRef), *mesh.Get(), block);
         if (IFXFailed(result)) {
             return result;
         }
@@ -549,7 +586,7 @@ IFXResult CIFXWriteManager::Write(IFXWriteBuffer* buffer, std::uint32_t optionsM
         CIFXU3DBlockWriter::AppendPriorityUpdate(head, DeclarationPriority);
         CIFXU3DBlockWriter::AppendPriorityUpdate(middle, ContinuationPriority);
         std::uint64_t fileSize = CIFXU3DBlockWriter::FileHeaderSize(profile) + head.size() +
-                                 nodes.ByteCount() + resources.declarations.size() + middle.size();
+                                 nodes.ByteCount() + resources.declarationBytes + middle.size();
         for (const auto& block : resources.continuations) {
             fileSize += block.frame.size() + block.plain.size() + block.coded.size();
         }
@@ -562,7 +599,7 @@ IFXResult CIFXWriteManager::Write(IFXWriteBuffer* buffer, std::uint32_t optionsM
             result = nodes.Emit(*buffer);
         }
         if (IFXSucceeded(result)) {
-            result = Emit(*buffer, resources.declarations);
+            result = resources.EmitDeclarations(*buffer);
         }
         if (IFXSucceeded(result)) {
             result = Emit(*buffer, middle);
