@@ -233,21 +233,27 @@ void BM_ExportMillionTriangles(benchmark::State& state)
 
 BENCHMARK(BM_ExportMillionTriangles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A part of one triangle.
+ModelData_Part MakeTrianglePart(const std::string& name)
+{
+    const ModelData_Point points[3] = {{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}};
+    const int indices[3] = {0, 1, 2};
+    ModelData_IndexedTriangleSet triangle;
+    triangle.AddCoordinates(points, 3, indices, 3);
+    ModelData_PolyRepresentation representation;
+    representation.Add(triangle);
+    ModelData_Part part{Base_UTF16String(name)};
+    part.AddRepresentation(representation);
+    return part;
+}
+
 // An assembly of many small parts: the cost per node of the scene (palette entries, links between
 // nodes, unique names) rather than per triangle.
 ModelData_Model MakeManyPartsModel(int parts)
 {
-    const ModelData_Point points[3] = {{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}};
-    const int indices[3] = {0, 1, 2};
     ModelData_Assembly assembly(Base_UTF16String("Many"));
     for (int i = 0; i < parts; ++i) {
-        ModelData_IndexedTriangleSet triangle;
-        triangle.AddCoordinates(points, 3, indices, 3);
-        ModelData_PolyRepresentation representation;
-        representation.Add(triangle);
-        ModelData_Part part(Base_UTF16String("Part" + std::to_string(i)));
-        part.AddRepresentation(representation);
-        assembly.AddInstance(ModelData_Instance(part));
+        assembly.AddInstance(ModelData_Instance(MakeTrianglePart("Part" + std::to_string(i))));
     }
     ModelData_Model model(Base_UTF16String("Bench"));
     model.AddRoot(assembly);
@@ -270,14 +276,7 @@ BENCHMARK(BM_ExportManyParts)->Arg(5000)->Arg(20000)->Arg(80000)->Arg(150000)->U
 // many occurrences there are; the node tree keeps one node per occurrence.
 ModelData_Model MakeSharedSubassemblyModel(int levels)
 {
-    const ModelData_Point points[3] = {{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}};
-    const int indices[3] = {0, 1, 2};
-    ModelData_IndexedTriangleSet triangle;
-    triangle.AddCoordinates(points, 3, indices, 3);
-    ModelData_PolyRepresentation representation;
-    representation.Add(triangle);
-    ModelData_Part part(Base_UTF16String("Leaf"));
-    part.AddRepresentation(representation);
+    const ModelData_Part part = MakeTrianglePart("Leaf");
 
     ModelData_SceneGraphElement below = part;
     for (int level = 1; level <= levels; ++level) {
@@ -297,14 +296,7 @@ ModelData_Model MakeSharedSubassemblyModel(int levels)
 // A chain of `levels` nested assemblies around one triangle part: the cost per level of depth.
 ModelData_Model MakeChainModel(int levels)
 {
-    const ModelData_Point points[3] = {{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}};
-    const int indices[3] = {0, 1, 2};
-    ModelData_IndexedTriangleSet triangle;
-    triangle.AddCoordinates(points, 3, indices, 3);
-    ModelData_PolyRepresentation representation;
-    representation.Add(triangle);
-    ModelData_Part part(Base_UTF16String("Tip"));
-    part.AddRepresentation(representation);
+    const ModelData_Part part = MakeTrianglePart("Tip");
 
     ModelData_SceneGraphElement below = part;
     for (int level = levels; level >= 1; --level) {
@@ -349,14 +341,7 @@ BENCHMARK(BM_ExportRefusesDeepSharing)->Arg(30)->Arg(60)->Unit(benchmark::kMicro
 // most occurrences an export writes.
 ModelData_Model MakePlacedOccurrencesModel(int count)
 {
-    const ModelData_Point points[3] = {{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}};
-    const int indices[3] = {0, 1, 2};
-    ModelData_IndexedTriangleSet triangle;
-    triangle.AddCoordinates(points, 3, indices, 3);
-    ModelData_PolyRepresentation representation;
-    representation.Add(triangle);
-    ModelData_Part part(Base_UTF16String("Bolt"));
-    part.AddRepresentation(representation);
+    const ModelData_Part part = MakeTrianglePart("Bolt");
     ModelData_Assembly assembly(Base_UTF16String("Rack"));
     for (int i = 0; i < count; ++i) {
         gp_Trsf shift;

@@ -65,18 +65,24 @@ ModelData_Model Roots(const std::vector<ModelData_SceneGraphElement>& roots)
     return model;
 }
 
-// `levels` assemblies, each holding the one below twice, over one part: 2^levels part occurrences.
-ModelData_Assembly SharedTower(int levels)
+// `levels` assemblies named prefix + level, each holding the one below twice, over `bottom`: 2^levels
+// occurrences of it.
+ModelData_Assembly Tower(const ModelData_SceneGraphElement& bottom, int levels, const std::string& prefix)
 {
-    ModelData_SceneGraphElement below = MakePart("Leaf");
+    ModelData_SceneGraphElement below = bottom;
     ModelData_Assembly top;
     for (int level = 0; level < levels; ++level) {
-        top = ModelData_Assembly(Base_UTF16String("L" + std::to_string(level)));
+        top = ModelData_Assembly(Base_UTF16String(prefix + std::to_string(level)));
         top.AddInstance(ModelData_Instance(below));
         top.AddInstance(ModelData_Instance(below));
         below = top;
     }
     return top;
+}
+
+ModelData_Assembly SharedTower(int levels)
+{
+    return Tower(MakePart("Leaf"), levels, "L");
 }
 
 // `count` assemblies, each holding a part and an instance of every other one: the walk follows every
@@ -207,26 +213,12 @@ TEST(WriterOccurrences, TheReasonNamesTheCountAndTheLimit)
     // Every occurrence of a part of many triangle sets writes a node for each set: 2^15 occurrences
     // of 60 sets are 1966080 model nodes, and with the 2^15 part nodes and the 3 * 2^15 - 3 assembly
     // and instance occurrences above them more than the export writes.
-    ModelData_SceneGraphElement below = MakePart("Sets", 60);
-    for (int level = 0; level < 15; ++level) {
-        ModelData_Assembly next(Base_UTF16String("S" + std::to_string(level)));
-        next.AddInstance(ModelData_Instance(below));
-        next.AddInstance(ModelData_Instance(below));
-        below = next;
-    }
-    EXPECT_EQ(U3DModelWG_OccurrenceCounter::Judge(Roots({below}), all).refusal,
+    EXPECT_EQ(U3DModelWG_OccurrenceCounter::Judge(Roots({Tower(MakePart("Sets", 60), 15, "S")}), all).refusal,
               "the model has 2097149 occurrences of assemblies, instances, parts and triangle sets; at most 2000000 "
               "are exported");
 
     // Structure without parts is bounded too: every named assembly occurrence is a node.
-    below = ModelData_Assembly("Empty");
-    for (int level = 0; level < 24; ++level) {
-        ModelData_Assembly next(Base_UTF16String("E" + std::to_string(level)));
-        next.AddInstance(ModelData_Instance(below));
-        next.AddInstance(ModelData_Instance(below));
-        below = next;
-    }
-    EXPECT_EQ(U3DModelWG_OccurrenceCounter::Judge(Roots({below}), all).refusal,
+    EXPECT_EQ(U3DModelWG_OccurrenceCounter::Judge(Roots({Tower(ModelData_Assembly("Empty"), 24, "E")}), all).refusal,
               "the model has 67108861 occurrences of assemblies, instances, parts and triangle sets; at most "
               "2000000 are exported");
 

@@ -52,6 +52,22 @@ private:
     T* pointer = nullptr;
 };
 
+// A name of the palette as the file writes it (UTF-8 of at most 65535 bytes), appended to `out`.
+IFXResult AppendName(const IFXPalette& palette, std::uint32_t id, IFXString& scratch, IFXArray<char>& out)
+{
+    const IFXResult result = palette.GetName(id, scratch); // reuses the scratch's room
+    if (IFXFailed(result)) {
+        return result;
+    }
+    const std::size_t start = out.size();
+    scratch.ToUTF8(out);
+    if (out.size() - start > MaxNameBytes) {
+        out.resize(start);
+        return IFX_E_NAME_TOO_LONG;
+    }
+    return IFX_OK;
+}
+
 // File names of palette entries (UTF-8 of at most 65535 bytes) side by side in one buffer: a
 // name is its place there, and views of it stay valid until the next Add.
 class NameStore
@@ -65,18 +81,12 @@ public:
 
     IFXResult Add(const IFXPalette& palette, std::uint32_t id, Ref& out)
     {
-        const IFXResult result = palette.GetName(id, scratch); // reuses the scratch's room
-        if (IFXFailed(result)) {
-            return result;
-        }
         const std::size_t start = bytes.size();
-        scratch.ToUTF8(bytes);
-        if (bytes.size() - start > MaxNameBytes) {
-            bytes.resize(start);
-            return IFX_E_NAME_TOO_LONG;
+        const IFXResult result = AppendName(palette, id, scratch, bytes);
+        if (IFXSucceeded(result)) {
+            out = Ref{start, bytes.size() - start};
         }
-        out = Ref{start, bytes.size() - start};
-        return IFX_OK;
+        return result;
     }
 
     std::string_view View(const Ref& name) const
@@ -128,22 +138,6 @@ struct NodeTable
     IFXArray<Node> nodes;
     IFXArray<std::uint32_t> marked; // positions in `nodes`
 };
-
-// A name of the palette as the file writes it (UTF-8 of at most 65535 bytes), appended to `out`.
-IFXResult AppendName(const IFXPalette& palette, std::uint32_t id, IFXString& scratch, IFXArray<char>& out)
-{
-    const IFXResult result = palette.GetName(id, scratch); // reuses the scratch's room
-    if (IFXFailed(result)) {
-        return result;
-    }
-    const std::size_t start = out.size();
-    scratch.ToUTF8(out);
-    if (out.size() - start > MaxNameBytes) {
-        out.resize(start);
-        return IFX_E_NAME_TOO_LONG;
-    }
-    return IFX_OK;
-}
 
 // Marks of writes: each write takes its own, so that no slot of an earlier one counts.
 std::atomic<std::uint64_t> lastWriteMark{0};
@@ -317,22 +311,19 @@ private:
     {
         CachedName& cached = resourceNames[entry];
         if (!cached.known) {
-            const std::size_t start = resourceNameBytes.size();
-            const IFXResult result = AppendName(resources, entry, scratch, resourceNameBytes);
+            const IFXResult result = resourceNameStore.Add(resources, entry, cached.name);
             if (IFXFailed(result)) {
                 return result;
             }
-            cached = CachedName{start, resourceNameBytes.size() - start, true};
+            cached.known = true;
         }
-        name = cached.length == 0 ? std::string_view()
-                                  : std::string_view(resourceNameBytes.data() + cached.offset, cached.length);
+        name = resourceNameStore.View(cached.name);
         return IFX_OK;
     }
 
     struct CachedName
     {
-        std::size_t offset = 0;
-        std::size_t length = 0;
+        NameStore::Ref name;
         bool known = false;
     };
 
@@ -340,7 +331,7 @@ private:
     IFXPalette& nodes;
     IFXPalette& resources;
     IFXArray<CachedName> resourceNames;
-    IFXArray<char> resourceNameBytes;
+    NameStore resourceNameStore;
     IFXArray<char> names; // the node's own name, then its parents' in link order
     IFXArray<NameSpan> parentNames;
     IFXString scratch;
