@@ -5,6 +5,7 @@
 
 CIFXPalette::CIFXPalette()
 {
+    entries.ReserveOneMore();
     entries.push_back(StoreName(L"", 0, IFXString::HashOf(L"", 0)));
     ReserveIndexForOneMore();
     IndexEntry(0);
@@ -19,7 +20,8 @@ void CIFXPalette::ReleaseObjects()
 {
     // Each entry is emptied before its object goes, so that a destructor running inside
     // Release never sees a dangling entry.
-    for (Entry& entry : entries) {
+    for (std::size_t id = 0; id < entries.size(); ++id) {
+        Entry& entry = entries[id];
         IFXUnknown* object = entry.object;
         entry.object = nullptr;
         if (object) {
@@ -184,7 +186,7 @@ IFXResult CIFXPalette::Add(const IFXString& name, std::uint32_t* entryId)
             length = suffixed.Length();
         }
         const std::uint32_t id = static_cast<std::uint32_t>(entries.size());
-        IFXReserveOneMore(entries);
+        entries.ReserveOneMore();
         ReserveIndexForOneMore();
         if (length >= (std::size_t(1) << 31)) {
             return IFX_E_INVALID_RANGE;

@@ -5,6 +5,7 @@
 #include <IFXPalette.hxx>
 
 #include "CIFXComponentBase.hxx"
+#include "IFXBlockArray.hxx"
 
 #include <cstdint>
 #include <functional>
@@ -56,7 +57,7 @@ private:
     void ReserveIndexForOneMore();
     void IndexEntry(std::uint32_t id);
 
-    IFXArray<Entry> entries;
+    IFXBlockArray<Entry> entries;
     // The entries' names side by side, in blocks that are filled and never moved: no entry has
     // a heap block of its own.
     IFXArray<IFXArray<unsigned char>> narrowNames;
