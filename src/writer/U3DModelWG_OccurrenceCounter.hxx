@@ -46,7 +46,7 @@ public:
 
     // The most part occurrences that an export writes, and the most nodes: every assembly and
     // instance occurrence may become a group node, every part occurrence one, and each of its triangle
-    // sets a model node. The whole scene is in memory before it is written, at about 350 bytes a
+    // sets a model node. The whole scene is in memory before it is written, at about 300 bytes a
     // node with the writing.
     static constexpr std::uint64_t MaxPartOccurrences = 500000;
     static constexpr std::uint64_t MaxSceneNodes = 4 * MaxPartOccurrences;
