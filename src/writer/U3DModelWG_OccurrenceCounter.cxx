@@ -206,8 +206,8 @@ Vector<std::uint32_t> Components(const ElementGraph& graph)
 // The walk's visits, following the walk: depth first, an assembly already on the current path not
 // entered again. An element entered from outside its component is walked the same whatever the path
 // (nothing on the path lies in its component), so its tally is taken once and reused; inside a
-// component the paths are followed one by one, each step counted against the budget. The path is
-// never longer than the graph has nodes, as a walk that would go on for ever is stopped at once.
+// component the paths are followed one by one, each step counted against the budget, so the path too
+// stays within the budget; a walk that would go on for ever is stopped as soon as it repeats.
 class OccurrenceWalk
 {
 public:
