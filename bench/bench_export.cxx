@@ -179,8 +179,9 @@ double SecondsSince(std::chrono::steady_clock::time_point start)
 }
 
 // Transfer and WriteFile of the model, with the file size and the peak of live heap bytes over the
-// model's own (taken in every repetition: the counter follows every block).
-void RunExport(benchmark::State& state, const ModelData_Model& model, const char* fileName)
+// model's own (taken in every repetition: the counter follows every block). Answers that peak, per
+// repetition the largest.
+std::size_t RunExport(benchmark::State& state, const ModelData_Model& model, const char* fileName)
 {
     const Base_UTF16String path(fileName);
     std::size_t peakOverModel = 0;
@@ -215,6 +216,7 @@ void RunExport(benchmark::State& state, const ModelData_Model& model, const char
     }
     state.counters["export_peak_MB"] = peakOverModel / 1048576.0;
     RemoveOutput(path);
+    return peakOverModel;
 }
 
 void BM_ExportMillionTriangles(benchmark::State& state)
@@ -231,21 +233,27 @@ void BM_ExportMillionTriangles(benchmark::State& state)
 
 BENCHMARK(BM_ExportMillionTriangles)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A part of one triangle.
+ModelData_Part MakeTrianglePart(const std::string& name)
+{
+    const ModelData_Point points[3] = {{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}};
+    const int indices[3] = {0, 1, 2};
+    ModelData_IndexedTriangleSet triangle;
+    triangle.AddCoordinates(points, 3, indices, 3);
+    ModelData_PolyRepresentation representation;
+    representation.Add(triangle);
+    ModelData_Part part{Base_UTF16String(name)};
+    part.AddRepresentation(representation);
+    return part;
+}
+
 // An assembly of many small parts: the cost per node of the scene (palette entries, links between
 // nodes, unique names) rather than per triangle.
 ModelData_Model MakeManyPartsModel(int parts)
 {
-    const ModelData_Point points[3] = {{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}};
-    const int indices[3] = {0, 1, 2};
     ModelData_Assembly assembly(Base_UTF16String("Many"));
     for (int i = 0; i < parts; ++i) {
-        ModelData_IndexedTriangleSet triangle;
-        triangle.AddCoordinates(points, 3, indices, 3);
-        ModelData_PolyRepresentation representation;
-        representation.Add(triangle);
-        ModelData_Part part(Base_UTF16String("Part" + std::to_string(i)));
-        part.AddRepresentation(representation);
-        assembly.AddInstance(ModelData_Instance(part));
+        assembly.AddInstance(ModelData_Instance(MakeTrianglePart("Part" + std::to_string(i))));
     }
     ModelData_Model model(Base_UTF16String("Bench"));
     model.AddRoot(assembly);
@@ -255,19 +263,12 @@ ModelData_Model MakeManyPartsModel(int parts)
 void BM_ExportManyParts(benchmark::State& state)
 {
     const ModelData_Model model = MakeManyPartsModel(static_cast<int>(state.range(0)));
-    const Base_UTF16String path("bench_export_many_parts.u3d");
-    for (auto _ : state) {
-        U3D_Writer writer;
-        if (!writer.Transfer(model, ModelData_SceneGraphElementFilter()) || !writer.WriteFile(path)) {
-            state.SkipWithError("export failed");
-            break;
-        }
-    }
+    const std::size_t peak = RunExport(state, model, "bench_export_many_parts.u3d");
     state.counters["parts"] = static_cast<double>(state.range(0));
-    RemoveOutput(path);
+    state.counters["peak_B_per_part"] = static_cast<double>(peak) / static_cast<double>(state.range(0));
 }
 
-BENCHMARK(BM_ExportManyParts)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportManyParts)->Arg(5000)->Arg(20000)->Arg(80000)->Arg(150000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 
 // A triangle part placed through `levels` levels of shared subassemblies, each holding two placed
@@ -275,14 +276,7 @@ BENCHMARK(BM_ExportManyParts)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark
 // many occurrences there are; the node tree keeps one node per occurrence.
 ModelData_Model MakeSharedSubassemblyModel(int levels)
 {
-    const ModelData_Point points[3] = {{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}};
-    const int indices[3] = {0, 1, 2};
-    ModelData_IndexedTriangleSet triangle;
-    triangle.AddCoordinates(points, 3, indices, 3);
-    ModelData_PolyRepresentation representation;
-    representation.Add(triangle);
-    ModelData_Part part(Base_UTF16String("Leaf"));
-    part.AddRepresentation(representation);
+    const ModelData_Part part = MakeTrianglePart("Leaf");
 
     ModelData_SceneGraphElement below = part;
     for (int level = 1; level <= levels; ++level) {
@@ -302,14 +296,7 @@ ModelData_Model MakeSharedSubassemblyModel(int levels)
 // A chain of `levels` nested assemblies around one triangle part: the cost per level of depth.
 ModelData_Model MakeChainModel(int levels)
 {
-    const ModelData_Point points[3] = {{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}};
-    const int indices[3] = {0, 1, 2};
-    ModelData_IndexedTriangleSet triangle;
-    triangle.AddCoordinates(points, 3, indices, 3);
-    ModelData_PolyRepresentation representation;
-    representation.Add(triangle);
-    ModelData_Part part(Base_UTF16String("Tip"));
-    part.AddRepresentation(representation);
+    const ModelData_Part part = MakeTrianglePart("Tip");
 
     ModelData_SceneGraphElement below = part;
     for (int level = levels; level >= 1; --level) {
@@ -325,11 +312,98 @@ ModelData_Model MakeChainModel(int levels)
 void BM_ExportSharedSubassemblies(benchmark::State& state)
 {
     const ModelData_Model model = MakeSharedSubassemblyModel(static_cast<int>(state.range(0)));
-    RunExport(state, model, "bench_export_shared.u3d");
-    state.counters["occurrences"] = static_cast<double>(1 << state.range(0));
+    const std::size_t peak = RunExport(state, model, "bench_export_shared.u3d");
+    const double occurrences = static_cast<double>(1 << state.range(0));
+    state.counters["occurrences"] = occurrences;
+    state.counters["peak_B_per_occurrence"] = static_cast<double>(peak) / occurrences;
 }
 
 BENCHMARK(BM_ExportSharedSubassemblies)->Arg(12)->Arg(15)->Arg(18)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Thirty levels of shared subassemblies: 2^30 occurrences, which the export refuses before converting
+// anything. The time is that of counting them.
+void BM_ExportRefusesDeepSharing(benchmark::State& state)
+{
+    const ModelData_Model model = MakeSharedSubassemblyModel(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        U3D_Writer writer;
+        if (writer.Transfer(model, ModelData_SceneGraphElementFilter()) || writer.TransferRefusal().IsEmpty()) {
+            state.SkipWithError("the model was not refused");
+            break;
+        }
+    }
+}
+
+BENCHMARK(BM_ExportRefusesDeepSharing)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+// One assembly holding `count` placed instances of one triangle part: the cost of one occurrence
+// (an instance node, the part's group node and its model node) on its own. The largest count is the
+// most occurrences an export writes.
+ModelData_Model MakePlacedOccurrencesModel(int count)
+{
+    const ModelData_Part part = MakeTrianglePart("Bolt");
+    ModelData_Assembly assembly(Base_UTF16String("Rack"));
+    for (int i = 0; i < count; ++i) {
+        gp_Trsf shift;
+        shift.SetTranslation(gp_Vec(double(i), 0.0, 0.0));
+        assembly.AddInstance(ModelData_Instance(part, ModelData_Transformation(shift)));
+    }
+    ModelData_Model model(Base_UTF16String("Bench"));
+    model.AddRoot(assembly);
+    return model;
+}
+
+void BM_ExportPlacedOccurrences(benchmark::State& state)
+{
+    const ModelData_Model model = MakePlacedOccurrencesModel(static_cast<int>(state.range(0)));
+    const std::size_t peak = RunExport(state, model, "bench_export_placed.u3d");
+    state.counters["occurrences"] = static_cast<double>(state.range(0));
+    state.counters["peak_B_per_occurrence"] = static_cast<double>(peak) / static_cast<double>(state.range(0));
+}
+
+BENCHMARK(BM_ExportPlacedOccurrences)->Arg(100000)->Arg(500000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A thousand parts that all show one triangle set of 100,000 faces, as an import gives model nodes
+// that name one mesh: the set is compiled and written once, whatever the number of parts.
+ModelData_Model MakeSharedTriangleSetModel(int parts)
+{
+    constexpr int side = 224; // 224 x 224 squares, two triangles each: 100,352 faces
+    std::vector<ModelData_Point> points;
+    for (int y = 0; y <= side; ++y) {
+        for (int x = 0; x <= side; ++x) {
+            points.emplace_back(x * 0.01, y * 0.01, 0.0);
+        }
+    }
+    std::vector<int> indices;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const int v = y * (side + 1) + x;
+            indices.insert(indices.end(), {v, v + 1, v + side + 2, v, v + side + 2, v + side + 1});
+        }
+    }
+    ModelData_IndexedTriangleSet set;
+    set.AddCoordinates(points.data(), points.size(), indices.data(), indices.size());
+    ModelData_PolyRepresentation representation;
+    representation.Add(set);
+    ModelData_Assembly assembly(Base_UTF16String("Scene"));
+    for (int i = 0; i < parts; ++i) {
+        ModelData_Part part(Base_UTF16String("Node" + std::to_string(i)));
+        part.AddRepresentation(representation);
+        assembly.AddInstance(ModelData_Instance(part));
+    }
+    ModelData_Model model(Base_UTF16String("Bench"));
+    model.AddRoot(assembly);
+    return model;
+}
+
+void BM_ExportSharedTriangleSet(benchmark::State& state)
+{
+    const ModelData_Model model = MakeSharedTriangleSetModel(static_cast<int>(state.range(0)));
+    RunExport(state, model, "bench_export_shared_set.u3d");
+    state.counters["parts"] = static_cast<double>(state.range(0));
+}
+
+BENCHMARK(BM_ExportSharedTriangleSet)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ExportChain(benchmark::State& state)
 {

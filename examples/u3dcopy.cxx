@@ -93,7 +93,8 @@ int Write(const char* outputPath, const ToolCommandLine& line, const ModelData_M
     ToolProgressPhases phases(writer.ProgressStatus(), writer.Impl()->GetTransferPhaseScale());
     if (!writer.Transfer(model, ModelData_SceneGraphElementFilter())) {
         bar.Finish();
-        return Fail("transferring the export failed");
+        const Base_UTF16String refusal = writer.TransferRefusal();
+        return Fail("transferring the export failed" + (refusal.IsEmpty() ? "" : ": " + refusal.ToUTF8()));
     }
     phases.StartSecondPhase();
     // The write reports only success; the system's reason is what the failed call left in errno.

@@ -96,7 +96,9 @@ int ReadWalkWrite(const char* input, const char* output)
 
         U3D_Writer writer;
         if (!writer.Transfer(model, ModelData_SceneGraphElementFilter())) {
-            std::fprintf(stderr, "%s: nothing to export\n", input); // an empty model
+            const Base_UTF16String refusal = writer.TransferRefusal(); // empty for an empty model
+            std::fprintf(stderr, "%s: not exported: %s\n", input,
+                         refusal.IsEmpty() ? "the model is empty" : refusal.ToUTF8().c_str());
             return 2;
         }
         errno = 0;

@@ -10,8 +10,9 @@ namespace quelt {
 
 // Exports a model as a U3D file: Transfer converts the model, WriteFile writes the result.
 //
-// Transfer(model, filter), inherited from Base_Writer, answers false for an empty model or when the
-// writer's progress status was cancelled before the conversion; it raises Base_Exception ("U3D export:
+// Transfer(model, filter), inherited from Base_Writer, answers false for an empty model, when the
+// writer's progress status was cancelled before the conversion, or when the model has more occurrences
+// than an export writes (TransferRefusal below gives the reason); it raises Base_Exception ("U3D export:
 // the writing library did not create a scene") and std::bad_alloc, and passes on what the core raises
 // while preparing the model.
 //
@@ -31,6 +32,14 @@ public:
 
     // The writer shares the given object from now on and lets go of its previous one.
     void SetParameters(const U3D_WriterParameters& parameters) { Parameters() = parameters; }
+
+    // Why the last Transfer refused its model, or empty when it did not (nor was there a Transfer).
+    // A model whose walk meets more part occurrences than an export writes (a structure shared at
+    // every level multiplies them) is refused before anything is converted, e.g. "the model has
+    // 1073741824 part occurrences; at most 500000 are exported": Transfer answers false and the
+    // writer lets go of the scene of any earlier Transfer, so WriteFile answers false and creates no
+    // file.
+    Base_UTF16String TransferRefusal() const;
 };
 
 } // namespace quelt

@@ -16,4 +16,9 @@ const U3D_WriterParameters& U3D_Writer::Parameters() const
     return static_cast<const internal::U3D_WriterImpl*>(Impl())->Parameters();
 }
 
+Base_UTF16String U3D_Writer::TransferRefusal() const
+{
+    return Base_UTF16String(static_cast<const internal::U3D_WriterImpl*>(Impl())->TransferRefusal().c_str());
+}
+
 } // namespace quelt

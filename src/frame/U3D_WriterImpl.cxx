@@ -6,6 +6,7 @@
 #include <U3DBase_WModel.hxx>
 #include <U3DModelWG_Conversion.hxx>
 #include <U3DModelWG_Helper.hxx>
+#include <U3DModelWG_OccurrenceCounter.hxx>
 #include <U3DModelWG_SceneGraphConverter.hxx>
 #include <U3DModelWG_SceneGraphVisitorWithConverter.hxx>
 
@@ -40,16 +41,27 @@ bool U3D_WriterImpl::Transfer(const ModelData_Model& model, const ModelData_Scen
 bool U3D_WriterImpl::DoTransfer(const ModelData_Model& model, const ModelData_SceneGraphElementFilter& filter,
                                 U3DBase_OutputFormat /*format*/)
 {
+    refusal.clear();
     if (model.IsEmpty()) {
         return false;
     }
     // Shares the caller's model: meshes and loaded representations stay there. Preparation may point it
     // at the model turned Y-up instead.
     ModelData_Model exported = model;
-    // Only the number of parts is used: the list (a path string per part occurrence) goes at once
-    // rather than staying beside the scene for the whole walk.
-    const std::size_t partCount =
-        U3DModelWG_Helper::PrepareParts(exported, parameters, filter, ProgressStatus()).size();
+    U3DModelWG_Helper::PrepareModel(exported, parameters, filter, ProgressStatus());
+    // A model whose walk would write more nodes than fit is refused before anything is converted;
+    // the scene of an earlier Transfer goes too, so that no WriteFile writes a model other than the
+    // one refused.
+    const U3DModelWG_OccurrenceCounter::Verdict verdict = U3DModelWG_OccurrenceCounter::Judge(exported, filter);
+    refusal = verdict.refusal;
+    if (!refusal.empty()) {
+        outputModel.reset();
+        return false;
+    }
+    // The progress range is the number of part occurrences, which the walk of the list of them
+    // (U3DModelWG_Helper::AccumulateParts) would give as well, at the cost of a path string per
+    // occurrence: a deep chain above many parts would make that quadratic.
+    const std::uint64_t partCount = verdict.partOccurrences;
 
     Base_ProgressScope scope(ProgressStatus(), -1.0f);
     scope.SetRange(0.0f, static_cast<float>(partCount));

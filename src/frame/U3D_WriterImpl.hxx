@@ -8,6 +8,7 @@
 #include <U3D_WriterParameters.hxx>
 
 #include <memory>
+#include <string>
 
 namespace quelt {
 
@@ -37,7 +38,10 @@ public:
     bool DoTransfer(const ModelData_Model& model, const ModelData_SceneGraphElementFilter& filter,
                     U3DBase_OutputFormat format);
 
-    // The scene of the last Transfer that reached its walk; empty before.
+    // Why the last Transfer refused its model, or empty when it did not.
+    const std::string& TransferRefusal() const noexcept { return refusal; }
+
+    // The scene of the last Transfer that reached its walk; empty before and after a refused model.
     std::shared_ptr<U3DBase_WModel> GetOutputModel() const { return outputModel; }
 
     U3D_WriterParameters& Parameters() noexcept { return parameters; }
@@ -46,6 +50,7 @@ public:
 private:
     U3D_WriterParameters parameters;
     std::shared_ptr<U3DBase_WModel> outputModel;
+    std::string refusal;
 };
 
 } // namespace internal

@@ -25,10 +25,8 @@ const ModelAlgo_BRepMesherParameters& ExportMesherParameters()
 
 } // namespace
 
-U3DModelWG_Helper::PartList U3DModelWG_Helper::PrepareParts(ModelData_Model& model,
-                                                            const U3D_WriterParameters& parameters,
-                                                            const ModelData_SceneGraphElementFilter& filter,
-                                                            const Base_ProgressStatus& status)
+void U3DModelWG_Helper::PrepareModel(ModelData_Model& model, const U3D_WriterParameters& parameters,
+                                     const ModelData_SceneGraphElementFilter& filter, const Base_ProgressStatus& status)
 {
     const Base_WriterParametersImpl& settings = *parameters.Impl();
     const Base_WriterParametersImpl::SelectorType selector = settings.RepresentationSelector();
@@ -42,10 +40,23 @@ U3DModelWG_Helper::PartList U3DModelWG_Helper::PrepareParts(ModelData_Model& mod
     if (parameters.UseOYAsUpAxis()) {
         model = ModelAlgo_TransformationApplierImpl::ApplyOYAsAxisNormal(model, selector);
     }
+}
 
+U3DModelWG_Helper::PartList U3DModelWG_Helper::AccumulateParts(const ModelData_Model& model,
+                                                               const ModelData_SceneGraphElementFilter& filter)
+{
     PartList parts;
     ModelG_WriterHelper::AccumulateParts(model, filter, parts, true);
     return parts;
+}
+
+U3DModelWG_Helper::PartList U3DModelWG_Helper::PrepareParts(ModelData_Model& model,
+                                                            const U3D_WriterParameters& parameters,
+                                                            const ModelData_SceneGraphElementFilter& filter,
+                                                            const Base_ProgressStatus& status)
+{
+    PrepareModel(model, parameters, filter, status);
+    return AccumulateParts(model, filter);
 }
 
 } // namespace internal

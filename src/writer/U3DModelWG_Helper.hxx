@@ -23,7 +23,14 @@ public:
     // Meshes the B-rep parts that the filter admits and loads the representations that the parameters
     // select; both land in the model the handle refers to. When the parameters ask for Y as the up axis,
     // the handle is then made to refer to the model turned that way (the model it referred to is not
-    // turned). Answers the part occurrences of the model the handle refers to in the end.
+    // turned).
+    static void PrepareModel(ModelData_Model& model, const U3D_WriterParameters& parameters,
+                             const ModelData_SceneGraphElementFilter& filter, const Base_ProgressStatus& status);
+
+    // The part occurrences of the model that the filter admits, one entry per occurrence.
+    static PartList AccumulateParts(const ModelData_Model& model, const ModelData_SceneGraphElementFilter& filter);
+
+    // PrepareModel, then the part occurrences of the model the handle refers to in the end.
     static PartList PrepareParts(ModelData_Model& model, const U3D_WriterParameters& parameters,
                                  const ModelData_SceneGraphElementFilter& filter, const Base_ProgressStatus& status);
 

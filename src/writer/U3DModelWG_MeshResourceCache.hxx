@@ -4,7 +4,7 @@
 #include <U3D_Export.hxx>
 
 #include <Base_Allocator.hxx>
-#include <ModelData_Part.hxx>
+#include <ModelData_IndexedTriangleSet.hxx>
 
 #include <array>
 #include <cstddef>
@@ -13,34 +13,31 @@
 #include <memory>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 struct IFXVector4;
 
 namespace quelt {
 namespace internal {
 
-// The mesh resources compiled so far in one export, by part and colour: every further occurrence of
-// a part draws on the resources of its first occurrence instead of compiling them again, so a part
-// that occurs many times is written once.
+// The mesh resources compiled so far in one export, by triangle set and colour: a triangle set met
+// again, in a further occurrence of its part or in another part that shows the same set, draws on
+// the resource compiled the first time instead of being compiled and written again.
 class QUELTU3D_EXPORT U3DModelWG_MeshResourceCache
 {
 public:
-    // The model resource palette entries of a representation's shapes, in list order; 0 for a shape
-    // that gave no resource.
-    using Entries = std::vector<std::uint32_t, Base_Allocator<std::uint32_t>>;
+    // The model resource palette entry compiled for the set in that colour (empty pointer: no
+    // colour): 0 when that compilation gave no resource, no value when the set was not met yet.
+    const std::uint32_t* Find(const ModelData_IndexedTriangleSet& triangleSet,
+                              const std::shared_ptr<IFXVector4>& color) const;
 
-    // The entries compiled for the part in that colour (empty pointer: no colour), or null when
-    // there are none yet.
-    const Entries* Find(const ModelData_Part& part, const std::shared_ptr<IFXVector4>& color) const;
-
-    void Insert(const ModelData_Part& part, const std::shared_ptr<IFXVector4>& color, Entries entries);
+    void Insert(const ModelData_IndexedTriangleSet& triangleSet, const std::shared_ptr<IFXVector4>& color,
+                std::uint32_t entry);
 
 private:
     struct Key
     {
         // Held, so that the object cannot go and another take its address during the export.
-        ModelData_Part part;
+        ModelData_IndexedTriangleSet triangleSet;
         bool hasColor = false;
         std::array<std::uint32_t, 4> colorBits{}; // compared bit for bit
 
@@ -51,10 +48,11 @@ private:
         std::size_t operator()(const Key& key) const noexcept;
     };
 
-    static Key MakeKey(const ModelData_Part& part, const std::shared_ptr<IFXVector4>& color);
+    static Key MakeKey(const ModelData_IndexedTriangleSet& triangleSet, const std::shared_ptr<IFXVector4>& color);
 
-    std::unordered_map<Key, Entries, KeyHash, std::equal_to<Key>, Base_Allocator<std::pair<const Key, Entries>>>
-        entriesByPart;
+    std::unordered_map<Key, std::uint32_t, KeyHash, std::equal_to<Key>,
+                       Base_Allocator<std::pair<const Key, std::uint32_t>>>
+        entries;
 };
 
 } // namespace internal

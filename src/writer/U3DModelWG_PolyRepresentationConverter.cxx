@@ -20,7 +20,6 @@
 #include <IFXResourceClient.hxx>
 #include <IFXSceneGraph.hxx>
 
-#include <algorithm>
 #include <cstdint>
 
 namespace quelt {
@@ -75,33 +74,74 @@ void AddModelNode(IFXSceneGraph* sceneGraph, IFXNode* groupNode, const Base_UTF1
     U3DModelWG_ThrowOnOutOfMemory(model->AddParent(groupNode));
 }
 
-// One triangle set as a compiled resource and the model node that shows it; the resource's entry in
-// palette 1. A set that gives no mesh or whose compilation gives no resource leaves nothing behind
-// (entry 0).
-std::uint32_t ConvertTriangleSet(const ModelData_IndexedTriangleSet& triangleSet, IFXNode* groupNode,
-                                 U3DModelWG_UniqueNameGenerator& nameGenerator, IFXSceneGraph* sceneGraph,
-                                 IFXAuthorGeomCompiler& compiler, const IFXAuthorGeomCompileParams& parameters,
-                                 const std::shared_ptr<IFXVector4>& partColor)
+// Compiles author meshes into resources of one scene graph. The library's compiler is made when the
+// first set needs it, so that an occurrence whose sets are all compiled already makes none.
+class LazyCompiler
+{
+public:
+    explicit LazyCompiler(IFXSceneGraph* graph) : sceneGraph(graph) {}
+
+    // False when the compiler cannot be made: then no set can become a resource.
+    bool Available()
+    {
+        if (!tried) {
+            tried = true;
+            U3DModelWG_ThrowOnOutOfMemory(IFXComponentRegistry::CreateComponent(
+                CID_CIFXAuthorGeomCompiler, IID_IFXAuthorGeomCompiler, compiler.Out()));
+            if (compiler) {
+                compiler->SetSceneGraph(sceneGraph);
+            }
+        }
+        return static_cast<bool>(compiler);
+    }
+
+    // The resource's entry in palette 1, or 0 when the compilation gave no resource or the palette
+    // took no entry. Only after Available answered true.
+    std::uint32_t CompileAndEnter(const IFXString& name, IFXAuthorCLODMesh* mesh)
+    {
+        U3DBase_IFXRef<IFXAuthorCLODResource> resource;
+        U3DModelWG_ThrowOnOutOfMemory(compiler->Compile(name, mesh, resource.Slot(), 0, &parameters));
+        return resource ? EnterResource(sceneGraph, name, resource.Get()) : 0;
+    }
+
+private:
+    IFXSceneGraph* sceneGraph;
+    U3DBase_IFXRef<IFXAuthorGeomCompiler> compiler;
+    bool tried = false;
+    const IFXAuthorGeomCompileParams parameters = U3DModelWG_PolyRepresentationConverter::CompileParameters();
+};
+
+// One triangle set under the group node: a model node drawing on the set's resource, compiled here
+// unless the cache holds it from an earlier occurrence of the set in that colour. A set that gives no
+// mesh or no resource gets no model node (its name is taken once it gave a mesh), and the cache keeps
+// that outcome too.
+void ConvertTriangleSet(const ModelData_IndexedTriangleSet& triangleSet, IFXNode* groupNode,
+                        U3DModelWG_UniqueNameGenerator& nameGenerator, IFXSceneGraph* sceneGraph,
+                        LazyCompiler& compiler, const std::shared_ptr<IFXVector4>& partColor,
+                        U3DModelWG_MeshResourceCache* cache)
 {
     const std::shared_ptr<IFXVector4> ownColor = ToIFXColor(triangleSet.Appearance());
-    const U3DModelWG_AuthorMeshPtr mesh = U3DModelWG_ITSConverter::Convert(triangleSet, ownColor ? ownColor : partColor);
-    if (!mesh) {
-        return 0;
+    const std::shared_ptr<IFXVector4>& color = ownColor ? ownColor : partColor;
+    if (const std::uint32_t* compiled = cache ? cache->Find(triangleSet, color) : nullptr) {
+        if (*compiled != 0) {
+            AddModelNode(sceneGraph, groupNode, TriangleSetName(triangleSet, nameGenerator), *compiled);
+        }
+        return;
     }
-    const Base_UTF16String name = TriangleSetName(triangleSet, nameGenerator);
-    const IFXString resourceName = ToIFXString(name);
-
-    U3DBase_IFXRef<IFXAuthorCLODResource> resource;
-    U3DModelWG_ThrowOnOutOfMemory(compiler.Compile(resourceName, mesh.get(), resource.Slot(), 0, &parameters));
-    if (!resource) {
-        return 0;
+    if (!compiler.Available()) {
+        return;
     }
-    const std::uint32_t entryId = EnterResource(sceneGraph, resourceName, resource.Get());
-    if (entryId == 0) {
-        return 0;
+    std::uint32_t entryId = 0;
+    if (const U3DModelWG_AuthorMeshPtr mesh = U3DModelWG_ITSConverter::Convert(triangleSet, color)) {
+        const Base_UTF16String name = TriangleSetName(triangleSet, nameGenerator);
+        entryId = compiler.CompileAndEnter(ToIFXString(name), mesh.get());
+        if (entryId != 0) {
+            AddModelNode(sceneGraph, groupNode, name, entryId);
+        }
     }
-    AddModelNode(sceneGraph, groupNode, name, entryId);
-    return entryId;
+    if (cache) {
+        cache->Insert(triangleSet, color, entryId);
+    }
 }
 
 bool IsTriangleSet(const ModelData_PolyShape& shape)
@@ -144,61 +184,20 @@ IFXNode* U3DModelWG_PolyRepresentationConverter::Convert(const ModelData_PolyRep
                                                          U3DModelWG_UniqueNameGenerator& nameGenerator,
                                                          IFXSceneGraph* sceneGraph,
                                                          const std::shared_ptr<IFXVector4>& partColor,
-                                                         U3DModelWG_MeshResourceCache::Entries* compiled)
+                                                         U3DModelWG_MeshResourceCache* cache)
 {
     const ModelData_PolyShapeList* shapes = NonEmptyShapes(representation, sceneGraph);
     IFXNode* groupNode = shapes ? CreateIFXGroupNode(sceneGraph, nodeName) : nullptr;
     if (!groupNode) {
         return nullptr;
     }
-    if (compiled) {
-        compiled->assign(shapes->Size(), 0);
-    }
-
-    U3DBase_IFXRef<IFXAuthorGeomCompiler> compiler;
-    U3DModelWG_ThrowOnOutOfMemory(
-        IFXComponentRegistry::CreateComponent(CID_CIFXAuthorGeomCompiler, IID_IFXAuthorGeomCompiler, compiler.Out()));
-    if (!compiler) {
-        // Without a compiler no triangle set can become a resource: the part keeps an empty group.
-        return groupNode;
-    }
-    compiler->SetSceneGraph(sceneGraph);
-    const IFXAuthorGeomCompileParams parameters = CompileParameters();
-
+    LazyCompiler compiler(sceneGraph);
     for (std::size_t i = 0; i < shapes->Size(); ++i) {
         const ModelData_PolyShape& shape = shapes->Element(i);
-        if (!IsTriangleSet(shape)) {
-            continue;
+        if (IsTriangleSet(shape)) {
+            ConvertTriangleSet(ModelData_IndexedTriangleSet::Cast(shape), groupNode, nameGenerator, sceneGraph,
+                               compiler, partColor, cache);
         }
-        const std::uint32_t entryId = ConvertTriangleSet(ModelData_IndexedTriangleSet::Cast(shape), groupNode,
-                                                         nameGenerator, sceneGraph, *compiler.Get(), parameters,
-                                                         partColor);
-        if (compiled) {
-            (*compiled)[i] = entryId;
-        }
-    }
-    return groupNode;
-}
-
-IFXNode* U3DModelWG_PolyRepresentationConverter::Place(const ModelData_PolyRepresentation& representation,
-                                                       const Base_UTF16String& nodeName,
-                                                       U3DModelWG_UniqueNameGenerator& nameGenerator,
-                                                       IFXSceneGraph* sceneGraph,
-                                                       const U3DModelWG_MeshResourceCache::Entries& compiled)
-{
-    const ModelData_PolyShapeList* shapes = NonEmptyShapes(representation, sceneGraph);
-    IFXNode* groupNode = shapes ? CreateIFXGroupNode(sceneGraph, nodeName) : nullptr;
-    if (!groupNode) {
-        return nullptr;
-    }
-    const std::size_t count = std::min<std::size_t>(shapes->Size(), compiled.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        const ModelData_PolyShape& shape = shapes->Element(i);
-        if (compiled[i] == 0 || !IsTriangleSet(shape)) {
-            continue;
-        }
-        const Base_UTF16String name = TriangleSetName(ModelData_IndexedTriangleSet::Cast(shape), nameGenerator);
-        AddModelNode(sceneGraph, groupNode, name, compiled[i]);
     }
     return groupNode;
 }

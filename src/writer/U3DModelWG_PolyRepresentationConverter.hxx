@@ -25,7 +25,7 @@ class U3DModelWG_UniqueNameGenerator;
 
 // Turns the polygonal representation of one part occurrence into scene content: a group node for the
 // part and under it one model node per triangle set, each drawing on a compiled CLOD mesh resource
-// (compiled by Convert, or shared with an earlier occurrence through Place).
+// (compiled here, or shared with an earlier occurrence of the same set through a cache).
 class QUELTU3D_EXPORT U3DModelWG_PolyRepresentationConverter
 {
 public:
@@ -38,19 +38,11 @@ public:
                             U3DModelWG_UniqueNameGenerator& nameGenerator, IFXSceneGraph* sceneGraph,
                             const std::shared_ptr<IFXVector4>& partColor);
 
-    // The same, and when `compiled` is given it receives the resource entry of every shape, for
-    // Place to reuse (0 for a shape that gave none).
+    // The same, and with a cache a triangle set (in its colour) already compiled into this scene is not
+    // compiled again: its model node names the resource of the first compilation.
     static IFXNode* Convert(const ModelData_PolyRepresentation& representation, const Base_UTF16String& nodeName,
                             U3DModelWG_UniqueNameGenerator& nameGenerator, IFXSceneGraph* sceneGraph,
-                            const std::shared_ptr<IFXVector4>& partColor,
-                            U3DModelWG_MeshResourceCache::Entries* compiled);
-
-    // A further occurrence of a representation converted before into the same scene: a group node
-    // of the name and one model node per triangle set that gave a resource, named as Convert names
-    // it and drawing on the entry that Convert recorded. Nothing is compiled.
-    static IFXNode* Place(const ModelData_PolyRepresentation& representation, const Base_UTF16String& nodeName,
-                          U3DModelWG_UniqueNameGenerator& nameGenerator, IFXSceneGraph* sceneGraph,
-                          const U3DModelWG_MeshResourceCache::Entries& compiled);
+                            const std::shared_ptr<IFXVector4>& partColor, U3DModelWG_MeshResourceCache* cache);
 
     // The block every compilation of an export takes: the library's defaults with progressive (CLOD)
     // generation switched off.

@@ -110,18 +110,9 @@ IFXNode* U3DModelWG_SceneGraphConverter::Map(const ModelData_Part& part)
     const ModelData_PolyRepresentation representation =
         part.PartImpl()->Representation(defaultSelector.get());
     const Base_UTF16String name = nameGenerator.UniqueName(part);
-    IFXSceneGraph* sceneGraph = outputModel->SceneGraph();
-    IFXNode* node = nullptr;
-    if (const U3DModelWG_MeshResourceCache::Entries* compiled = meshResources.Find(part, partColor)) {
-        node = U3DModelWG_PolyRepresentationConverter::Place(representation, name, nameGenerator, sceneGraph, *compiled);
-    } else {
-        U3DModelWG_MeshResourceCache::Entries entries;
-        node = U3DModelWG_PolyRepresentationConverter::Convert(representation, name, nameGenerator, sceneGraph,
-                                                               partColor, &entries);
-        if (node) {
-            meshResources.Insert(part, partColor, std::move(entries));
-        }
-    }
+    IFXNode* node = U3DModelWG_PolyRepresentationConverter::Convert(representation, name, nameGenerator,
+                                                                     outputModel->SceneGraph(), partColor,
+                                                                     &meshResources);
     SetParentMatrix(node, IFXMatrix4x4());
     return node;
 }

@@ -36,9 +36,9 @@ class U3DBase_WModel;
 // - an unnamed instance with a transformation becomes a group node "<part>_Instance_<n>" for a part,
 //   "Shadow_Instance_<n>" for an unnamed or null reference, and hands its transformation to the node
 //   of a named assembly it places;
-// - every part occurrence becomes a group node holding one model node per triangle set; the triangle
-//   sets of a part (in one colour) are compiled once, and the model nodes of every occurrence name
-//   those resources.
+// - every part occurrence becomes a group node holding one model node per triangle set; each triangle
+//   set (in one colour) is compiled once, and the model nodes of every occurrence of every part that
+//   shows it name that resource.
 // Elements without a node add no level: what is inside them hangs under the nearest node above.
 class QUELTU3D_EXPORT U3DModelWG_SceneGraphConverter
 {
@@ -84,7 +84,7 @@ private:
     // The assembly each pending transformation is meant for: an assembly that a filter keeps out of the
     // walk must not hand its placement to the next one entered.
     std::stack<const void*, std::deque<const void*, Base_Allocator<const void*>>> pendingTargets;
-    // The resources of the parts met so far: later occurrences of a part name the same resources.
+    // The resources of the triangle sets met so far: later occurrences name the same resources.
     U3DModelWG_MeshResourceCache meshResources;
     // The selector of default writer parameters, which chooses the representation of every part.
     std::shared_ptr<ModelData_RepresentationSelector> defaultSelector;

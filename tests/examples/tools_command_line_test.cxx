@@ -319,4 +319,19 @@ TEST_F(ToolsCommandLine, SharedAssembliesArePrintedOnceAndThenReferenced)
     EXPECT_EQ(json["parts"].array.size(), 1u) << "one entry per distinct part";
 }
 
+TEST_F(ToolsCommandLine, ACopyOfTooManyOccurrencesIsRefusedWithItsReason)
+{
+    // 22 levels, each holding the next twice: the first hangs under the root once, so 2^21 occurrences.
+    const std::string path = quelt::testing::WriteSharedGroupChainFile("shared22.u3d", 22);
+    ASSERT_FALSE(path.empty());
+    const ToolRun run = RunTool(theCopy + " '" + path + "' " + Out("refused.u3d"));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("u3dcopy: transferring the export failed: the model has 2097152 part occurrences; "
+                           "at most 500000 are exported"),
+              std::string::npos)
+        << run.err;
+    struct stat info;
+    EXPECT_NE(stat((theOutputDir + "/refused.u3d").c_str(), &info), 0) << "no file is created";
+}
+
 } // namespace

@@ -86,6 +86,34 @@ TEST_F(ExportSceneGraph, UnnamedPlacementsOfAPartGetNumberedInstanceNodes)
     }
 }
 
+// Parts that show one triangle set (as an import gives model nodes that name one mesh) share its
+// resource; the same set in another colour is a resource of its own.
+TEST_F(ExportSceneGraph, ATriangleSetShownBySeveralPartsIsCompiledOnce)
+{
+    const ModelData_PolyRepresentation shared = MakeRepresentation({MakeTriangles(2, false)});
+    ModelData_Assembly assembly("A");
+    for (const char* name : {"P", "Q", "R"}) {
+        ModelData_Part part{Base_UTF16String(name)};
+        part.AddRepresentation(shared);
+        if (std::string(name) == "R") {
+            part.SetAppearance(ModelData_Appearance(ModelData_Color(1.0f, 0.0f, 0.0f, 1.0f)));
+        }
+        assembly.AddInstance(ModelData_Instance(part));
+    }
+    Export(ModelWithRoots({assembly}));
+
+    EXPECT_EQ(Children("A"), (Names{"P", "Q", "R"}));
+    EXPECT_EQ(Children("Q"), Names{"TriangleSet__UID_1"});
+    EXPECT_EQ(Palette(*scene, IFX_PALETTE_MODEL_RESOURCE)->GetCount(), 3u) << "entry 0, the set, the red set";
+    const std::pair<const char*, std::uint32_t> expected[] = {
+        {"TriangleSet__UID_0", 1u}, {"TriangleSet__UID_1", 1u}, {"TriangleSet__UID_2", 2u}};
+    for (const auto& [model, entry] : expected) {
+        const auto client = U3DBase_QueryInterface<IFXResourceClient>(NodeNamed(*scene, model), IID_IFXResourceClient);
+        ASSERT_TRUE(client) << model;
+        EXPECT_EQ(client->GetResourceIndex(), entry) << model;
+    }
+}
+
 TEST_F(ExportSceneGraph, InstancesWithAndWithoutNamesAndTransformations)
 {
     ModelData_Assembly root("Root");

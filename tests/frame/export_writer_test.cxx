@@ -96,6 +96,46 @@ TEST(ExportWriter, EmptyModelOrEarlyCancelKeepsTheEarlierScene)
     EXPECT_EQ(NodeNames(file), (std::vector<std::string>{"Earlier", "TriangleSet__UID_0"}));
 }
 
+// A structure shared at every level: `levels` assemblies of two instances each of the one below, over
+// one part; with the probe, one more part as a second root.
+ModelData_Model SharedTowerModel(int levels, bool withProbe = false)
+{
+    ModelData_SceneGraphElement below = MakePart("Leaf");
+    for (int level = 0; level < levels; ++level) {
+        ModelData_Assembly next(Base_UTF16String("L" + std::to_string(level)));
+        next.AddInstance(ModelData_Instance(below));
+        next.AddInstance(ModelData_Instance(below));
+        below = next;
+    }
+    ModelData_Model model = ModelWithRoots({below});
+    if (withProbe) {
+        model.AddRoot(MakePart("Probe"));
+    }
+    return model;
+}
+
+TEST(ExportWriter, AModelOfTooManyOccurrencesIsRefusedAndNothingIsWritten)
+{
+    const std::string path = OutputPath("export_refused.u3d");
+    std::remove(path.c_str());
+    U3D_Writer writer;
+    EXPECT_TRUE(writer.TransferRefusal().IsEmpty());
+    ASSERT_TRUE(writer.Transfer(ModelWithRoots({MakePart("Earlier")}), theAll));
+
+    EXPECT_FALSE(writer.Transfer(SharedTowerModel(21, true), theAll));
+    EXPECT_EQ(writer.TransferRefusal().ToUTF8(),
+              "the model has 2097153 part occurrences; at most 500000 are exported");
+    EXPECT_FALSE(SceneOf(writer)) << "the earlier scene goes, so that no other model is written in its place";
+    EXPECT_FALSE(writer.WriteFile(Base_UTF16String(path)));
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    // A model within the limit is exported as ever, and the reason is gone.
+    ASSERT_TRUE(writer.Transfer(SharedTowerModel(3), theAll));
+    EXPECT_TRUE(writer.TransferRefusal().IsEmpty());
+    const quelt::testing::DecodedFile file = WriteAndDecode(writer, "export_after_refusal.u3d");
+    EXPECT_EQ(file.nodes.size(), 1u + 2 + 4 + 8 + 8) << "a node per assembly occurrence, per part occurrence and its set";
+}
+
 TEST(ExportWriter, CancelledBeforeAnyTransferKeepsNoScene)
 {
     U3D_Writer writer;

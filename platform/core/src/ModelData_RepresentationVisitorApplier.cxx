@@ -1,6 +1,7 @@
 #include <ModelData_RepresentationVisitorApplier.hxx>
 
 #include <Base_ProgressStatus.hxx>
+#include <ModelData_Assembly.hxx>
 #include <ModelData_Model.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PartImpl.hxx>
@@ -39,15 +40,24 @@ public:
         }
     }
 
-    bool VisitEnter(const ModelData_Instance&) override { return !myStatus.WasCanceled(); }
-    bool VisitEnter(const ModelData_Assembly&) override { return !myStatus.WasCanceled(); }
+    // An element met again leads to no part that its first visit did not reach (what it leads to does
+    // not depend on where it is met), so each is entered once: a structure shared at every level costs
+    // its size, not its number of paths, and instances that place each other end the walk too.
+    bool VisitEnter(const ModelData_Instance& instance) override { return FirstEnter(instance); }
+    bool VisitEnter(const ModelData_Assembly& assembly) override { return FirstEnter(assembly); }
 
 private:
+    bool FirstEnter(const ModelData_BaseObject& element)
+    {
+        return !myStatus.WasCanceled() && myEntered.insert(element.Impl()).second;
+    }
+
     ModelData_RepresentationVisitor& myVisitor;
     const ModelData_RepresentationSelector* mySelector;
     bool myAllRepresentations;
     const Base_ProgressStatus& myStatus;
     std::unordered_set<const void*> myVisited;
+    std::unordered_set<const void*> myEntered;
 };
 
 } // namespace

@@ -31,6 +31,8 @@ public:
         ++myAdded;
     }
 
+    // Listing each part once, an element met again is not entered: its first visit reached every part
+    // it leads to, so a structure shared at every level costs its size, not its number of paths.
     bool VisitEnter(const ModelData_Instance& instance) override { return Enter(instance); }
     bool VisitEnter(const ModelData_Assembly& assembly) override { return Enter(assembly); }
     void VisitLeave(const ModelData_Instance&) override { Leave(); }
@@ -46,7 +48,7 @@ private:
     {
         myLengths.push_back(myPath.size());
         myPath += myPath.empty() ? PathStep(element) : "/" + PathStep(element);
-        return true;
+        return myEveryOccurrence || myEntered.insert(element.Impl()).second;
     }
 
     void Leave()
@@ -61,6 +63,7 @@ private:
     std::string myPath;
     std::vector<std::size_t> myLengths;
     std::unordered_set<const void*> mySeen;
+    std::unordered_set<const void*> myEntered;
 };
 
 } // namespace

@@ -27,6 +27,8 @@ public:
     IFXResult Assign(const wchar_t* text);
     // Exactly `length` characters, in the room the string has when they fit.
     void AssignCharacters(const wchar_t* text, std::size_t length);
+    // Each byte one character, U+0000 to U+00FF.
+    void AssignCharacters(const unsigned char* text, std::size_t length);
 
     // Zero-terminated characters.
     const wchar_t* Raw() const { return characters.data(); }

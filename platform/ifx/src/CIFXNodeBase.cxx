@@ -20,6 +20,9 @@ using IFXPointerSet = std::unordered_set<T, std::hash<T>, std::equal_to<T>, IFXA
 
 CIFXNodeBase::~CIFXNodeBase()
 {
+    if (laterParentMatrix) {
+        IFXAllocator<IFXMatrix4x4>().deallocate(laterParentMatrix, 1);
+    }
     for (const ParentLink& link : parents) {
         link.node->children.EraseFirst(this);
     }
@@ -139,9 +142,11 @@ IFXResult CIFXNodeBase::AddParent(IFXNode* parent)
     } catch (const std::bad_alloc&) {
         return IFX_E_OUT_OF_MEMORY;
     }
-    parents.PushBack(ParentLink{parentNode, nextParentMatrix});
+    parents.PushBack(ParentLink{parentNode, NextParentMatrix()});
     parentNode->children.PushBack(this);
-    nextParentMatrix.MakeIdentity();
+    if (laterParentMatrix) {
+        laterParentMatrix->MakeIdentity();
+    }
     return IFX_OK;
 }
 
@@ -240,14 +245,33 @@ IFXResult CIFXNodeBase::GetNumberOfInstances(std::uint32_t* count)
     }
 }
 
+IFXMatrix4x4 CIFXNodeBase::NextParentMatrix() const
+{
+    if (parents.empty()) {
+        return parents.Vacant().matrix;
+    }
+    return laterParentMatrix ? *laterParentMatrix : IFXMatrix4x4();
+}
+
 IFXResult CIFXNodeBase::SetMatrix(std::uint32_t parentIndex, const IFXMatrix4x4& matrix)
 {
     if (parentIndex < parents.size()) {
         parents[parentIndex].matrix = matrix;
         return IFX_OK;
     }
+    if (parentIndex == 0) {
+        parents.Vacant().matrix = matrix;
+        return IFX_OK;
+    }
     if (parentIndex == parents.size()) {
-        nextParentMatrix = matrix;
+        if (!laterParentMatrix) {
+            try {
+                laterParentMatrix = new (IFXAllocator<IFXMatrix4x4>().allocate(1)) IFXMatrix4x4();
+            } catch (const std::bad_alloc&) {
+                return IFX_E_OUT_OF_MEMORY;
+            }
+        }
+        *laterParentMatrix = matrix;
         return IFX_OK;
     }
     return IFX_E_INVALID_RANGE;
@@ -260,7 +284,7 @@ IFXResult CIFXNodeBase::GetMatrix(std::uint32_t parentIndex, IFXMatrix4x4& matri
         return IFX_OK;
     }
     if (parentIndex == parents.size()) {
-        matrix = nextParentMatrix;
+        matrix = NextParentMatrix();
         return IFX_OK;
     }
     return IFX_E_INVALID_RANGE;

@@ -54,10 +54,13 @@ protected:
 
 private:
     bool IsAncestorOrSelf(const CIFXNodeBase* candidate) const;
+    IFXMatrix4x4 NextParentMatrix() const;
 
     CIFXNodeLinks<ParentLink> parents;
     CIFXNodeLinks<CIFXNodeBase*> children;
-    IFXMatrix4x4 nextParentMatrix; // the matrix for the parent attached next
+    // The matrix for the parent attached next: while there is no parent it waits in the place of the
+    // first link; for a further parent it is kept here, made when it is set (null: the identity).
+    IFXMatrix4x4* laterParentMatrix = nullptr;
     mutable std::uint64_t walkMark = 0; // the last ancestor walk that reached this node
     mutable std::uint64_t writeMark = 0;
     mutable std::uint32_t writeSlot = 0;

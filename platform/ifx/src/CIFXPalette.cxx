@@ -5,7 +5,8 @@
 
 CIFXPalette::CIFXPalette()
 {
-    entries.push_back(Entry{StoreName(L"", 0), 0, nullptr, IFXString::HashOf(L"", 0)});
+    entries.ReserveOneMore();
+    entries.push_back(StoreName(L"", 0, IFXString::HashOf(L"", 0)));
     ReserveIndexForOneMore();
     IndexEntry(0);
 }
@@ -19,7 +20,8 @@ void CIFXPalette::ReleaseObjects()
 {
     // Each entry is emptied before its object goes, so that a destructor running inside
     // Release never sees a dangling entry.
-    for (Entry& entry : entries) {
+    for (std::size_t id = 0; id < entries.size(); ++id) {
+        Entry& entry = entries[id];
         IFXUnknown* object = entry.object;
         entry.object = nullptr;
         if (object) {
@@ -61,34 +63,56 @@ std::size_t FirstSlot(std::size_t hash, std::size_t mask)
 
 } // namespace
 
-const wchar_t* CIFXPalette::StoreName(const wchar_t* name, std::size_t length)
+namespace {
+
+// The characters' lasting copy at the end of the last block, a new block when it has no room.
+template <typename Unit>
+const Unit* StoreIn(IFXArray<IFXArray<Unit>>& blocks, const wchar_t* name, std::size_t length)
 {
     constexpr std::size_t BlockCharacters = 16384;
-    if (nameBlocks.empty() || nameBlocks.back().capacity() - nameBlocks.back().size() < length + 1) {
-        IFXReserveOneMore(nameBlocks);
-        IFXArray<wchar_t> block;
+    if (blocks.empty() || blocks.back().capacity() - blocks.back().size() < length + 1) {
+        IFXReserveOneMore(blocks);
+        IFXArray<Unit> block;
         block.reserve(std::max(BlockCharacters, length + 1));
-        nameBlocks.push_back(std::move(block));
+        blocks.push_back(std::move(block));
     }
-    IFXArray<wchar_t>& block = nameBlocks.back();
+    IFXArray<Unit>& block = blocks.back();
     const std::size_t start = block.size();
     block.insert(block.end(), name, name + length); // within the room: the block does not move
-    block.push_back(L'\0');
+    block.push_back(Unit(0));
     return block.data() + start;
+}
+
+template <typename Unit>
+bool SameCharacters(const wchar_t* name, std::size_t length, const Unit* stored)
+{
+    return std::equal(name, name + length, stored, [](wchar_t a, Unit b) { return a == static_cast<wchar_t>(b); });
+}
+
+} // namespace
+
+CIFXPalette::Entry CIFXPalette::StoreName(const wchar_t* name, std::size_t length, std::size_t hash)
+{
+    const bool narrow = std::all_of(name, name + length, [](wchar_t c) { return c >= 0 && c < 0x100; });
+    const void* stored = narrow ? static_cast<const void*>(StoreIn(narrowNames, name, length))
+                                : static_cast<const void*>(StoreIn(wideNames, name, length));
+    return Entry{stored, nullptr, static_cast<std::uint32_t>(length), narrow ? 1u : 0u,
+                 static_cast<std::uint32_t>(hash)};
 }
 
 std::uint32_t CIFXPalette::Lookup(const wchar_t* name, std::size_t length, std::size_t hash) const
 {
     const std::size_t mask = nameSlots.size() - 1;
     const std::uint32_t tag = static_cast<std::uint32_t>(hash);
-    for (std::size_t slot = FirstSlot(hash, mask);; slot = (slot + 1) & mask) {
+    for (std::size_t slot = FirstSlot(tag, mask);; slot = (slot + 1) & mask) {
         const NameSlot& entrySlot = nameSlots[slot];
         if (entrySlot.id == NoEntry) {
             return NoEntry;
         }
         const Entry& entry = entries[entrySlot.id];
-        if (entrySlot.hashTag == tag && entry.nameHash == hash && entry.nameLength == length &&
-            std::equal(name, name + length, entry.name)) {
+        if (entrySlot.hashTag == tag && entry.nameLength == length &&
+            (entry.narrow ? SameCharacters(name, length, static_cast<const unsigned char*>(entry.name))
+                          : SameCharacters(name, length, static_cast<const wchar_t*>(entry.name)))) {
             return entrySlot.id;
         }
     }
@@ -114,12 +138,12 @@ void CIFXPalette::ReserveIndexForOneMore()
 void CIFXPalette::IndexEntry(std::uint32_t id)
 {
     const std::size_t mask = nameSlots.size() - 1;
-    const std::size_t hash = entries[id].nameHash;
+    const std::uint32_t hash = entries[id].nameHash;
     std::size_t slot = FirstSlot(hash, mask);
     while (nameSlots[slot].id != NoEntry) {
         slot = (slot + 1) & mask;
     }
-    nameSlots[slot] = NameSlot{id, static_cast<std::uint32_t>(hash)};
+    nameSlots[slot] = NameSlot{id, hash};
 }
 
 IFXString CIFXPalette::SuffixedName(const IFXString& name, std::size_t& hash)
@@ -162,10 +186,12 @@ IFXResult CIFXPalette::Add(const IFXString& name, std::uint32_t* entryId)
             length = suffixed.Length();
         }
         const std::uint32_t id = static_cast<std::uint32_t>(entries.size());
-        IFXReserveOneMore(entries);
+        entries.ReserveOneMore();
         ReserveIndexForOneMore();
-        const wchar_t* stored = StoreName(text, length);
-        entries.push_back(Entry{stored, length, nullptr, hash});
+        if (length >= (std::size_t(1) << 31)) {
+            return IFX_E_INVALID_RANGE;
+        }
+        entries.push_back(StoreName(text, length, hash));
         IndexEntry(id);
         *entryId = id;
         return IFX_OK;
@@ -193,7 +219,12 @@ IFXResult CIFXPalette::GetName(std::uint32_t entryId, IFXString& name) const
         return IFX_E_INVALID_RANGE;
     }
     try {
-        name.AssignCharacters(entries[entryId].name, entries[entryId].nameLength);
+        const Entry& entry = entries[entryId];
+        if (entry.narrow) {
+            name.AssignCharacters(static_cast<const unsigned char*>(entry.name), entry.nameLength);
+        } else {
+            name.AssignCharacters(static_cast<const wchar_t*>(entry.name), entry.nameLength);
+        }
         return IFX_OK;
     } catch (const std::bad_alloc&) {
         return IFX_E_OUT_OF_MEMORY;

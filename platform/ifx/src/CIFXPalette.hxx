@@ -5,6 +5,7 @@
 #include <IFXPalette.hxx>
 
 #include "CIFXComponentBase.hxx"
+#include "IFXBlockArray.hxx"
 
 #include <cstdint>
 #include <functional>
@@ -30,12 +31,15 @@ public:
     void ReleaseObjects();
 
 private:
+    // Names of characters below U+0100 only, as most are, take one byte a character; others keep
+    // their wide characters.
     struct Entry
     {
-        const wchar_t* name; // in `nameBlocks`
-        std::size_t nameLength;
+        const void* name; // in `narrowNames` or `wideNames`
         IFXUnknown* object;
-        std::size_t nameHash;
+        std::uint32_t nameLength : 31;
+        std::uint32_t narrow : 1;
+        std::uint32_t nameHash; // the low bits of the name's hash
     };
     using SuffixIndex = std::unordered_map<IFXString, std::uint32_t, IFXStringHash,
                                            std::equal_to<IFXString>,
@@ -47,16 +51,17 @@ private:
     IFXString SuffixedName(const IFXString& name, std::size_t& hash);
     // The id of the entry of that name, or NoEntry.
     std::uint32_t Lookup(const wchar_t* name, std::size_t length, std::size_t hash) const;
-    // A lasting copy of the name in `nameBlocks`.
-    const wchar_t* StoreName(const wchar_t* name, std::size_t length);
+    // The entry of a lasting copy of the name, in `narrowNames` or `wideNames`.
+    Entry StoreName(const wchar_t* name, std::size_t length, std::size_t hash);
     // Makes room in the name index for one more entry (the index grows by doubling).
     void ReserveIndexForOneMore();
     void IndexEntry(std::uint32_t id);
 
-    IFXArray<Entry> entries;
+    IFXBlockArray<Entry> entries;
     // The entries' names side by side, in blocks that are filled and never moved: no entry has
     // a heap block of its own.
-    IFXArray<IFXArray<wchar_t>> nameBlocks;
+    IFXArray<IFXArray<unsigned char>> narrowNames;
+    IFXArray<IFXArray<wchar_t>> wideNames;
     // Entry ids by name: open addressing over the entries' own names. A slot keeps the low bits
     // of its name's hash, so that a probe reads an entry only when those match.
     struct NameSlot

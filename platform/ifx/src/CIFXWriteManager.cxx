@@ -52,6 +52,22 @@ private:
     T* pointer = nullptr;
 };
 
+// A name of the palette as the file writes it (UTF-8 of at most 65535 bytes), appended to `out`.
+IFXResult AppendName(const IFXPalette& palette, std::uint32_t id, IFXString& scratch, IFXArray<char>& out)
+{
+    const IFXResult result = palette.GetName(id, scratch); // reuses the scratch's room
+    if (IFXFailed(result)) {
+        return result;
+    }
+    const std::size_t start = out.size();
+    scratch.ToUTF8(out);
+    if (out.size() - start > MaxNameBytes) {
+        out.resize(start);
+        return IFX_E_NAME_TOO_LONG;
+    }
+    return IFX_OK;
+}
+
 // File names of palette entries (UTF-8 of at most 65535 bytes) side by side in one buffer: a
 // name is its place there, and views of it stay valid until the next Add.
 class NameStore
@@ -65,18 +81,12 @@ public:
 
     IFXResult Add(const IFXPalette& palette, std::uint32_t id, Ref& out)
     {
-        const IFXResult result = palette.GetName(id, scratch); // reuses the scratch's room
-        if (IFXFailed(result)) {
-            return result;
-        }
         const std::size_t start = bytes.size();
-        scratch.ToUTF8(bytes);
-        if (bytes.size() - start > MaxNameBytes) {
-            bytes.resize(start);
-            return IFX_E_NAME_TOO_LONG;
+        const IFXResult result = AppendName(palette, id, scratch, bytes);
+        if (IFXSucceeded(result)) {
+            out = Ref{start, bytes.size() - start};
         }
-        out = Ref{start, bytes.size() - start};
-        return IFX_OK;
+        return result;
     }
 
     std::string_view View(const Ref& name) const
@@ -96,21 +106,23 @@ bool IsMarked(IFXUnknown* object)
            marker->IsMarked();
 }
 
-// The nodes of the node palette, read once: the file name of each node object (the world's is
-// empty), what a model node adds, and the marked ones to write, in entry order. A node held by
-// several entries is one node, named after its first entry. Each node knows its place here for
-// the time of the write (its write slot), so that parents are found without a look-up table.
+// The nodes of the node palette, read once: the palette entry that names each node object (the
+// world's is entry 0, the empty name), what a model node adds, and the marked ones to write, in
+// entry order. A node held by several entries is one node, named after its first entry. Names stay
+// in the palette and are encoded when a block needs them, so that the write holds no second copy
+// of them. Each node knows its place here for the time of the write (its write slot), so that
+// parents are found without a look-up table.
 struct NodeTable
 {
     struct Node
     {
         const CIFXNodeBase* node = nullptr;
-        NameStore::Ref name;
+        std::uint32_t nameEntry = 0;
+        std::uint32_t visibility = 1;
+        std::uint32_t resourceEntry = 0;
         bool marked = false;
         bool placed = false; // already in the order of ParentsFirst
         bool isModel = false;
-        std::uint32_t visibility = 1;
-        std::uint32_t resourceEntry = 0;
     };
 
     explicit NodeTable(std::uint64_t writeMark) : mark(writeMark) {}
@@ -125,7 +137,6 @@ struct NodeTable
     const std::uint64_t mark;
     IFXArray<Node> nodes;
     IFXArray<std::uint32_t> marked; // positions in `nodes`
-    NameStore names;
 };
 
 // Marks of writes: each write takes its own, so that no slot of an earlier one counts.
@@ -149,6 +160,7 @@ IFXResult CollectNodes(IFXPalette& palette, NodeTable& table)
 {
     const std::uint32_t count = palette.GetCount();
     table.nodes.reserve(count);
+    IFXString scratch;
     for (std::uint32_t id = 0; id < count; ++id) {
         Held<IFXUnknown> object;
         if (IFXFailed(palette.GetEntryObject(id, object.Receive()))) {
@@ -158,17 +170,22 @@ IFXResult CollectNodes(IFXPalette& palette, NodeTable& table)
         if (!node || node->WriteSlot(table.mark)) {
             continue;
         }
+        if (id != 0) {
+            // Every node's name must fit the file, whether or not it is written.
+            const IFXResult result = palette.GetName(id, scratch);
+            if (IFXFailed(result)) {
+                return result;
+            }
+            if (scratch.UTF8Length() > MaxNameBytes) {
+                return IFX_E_NAME_TOO_LONG;
+            }
+        }
         const std::uint32_t position = static_cast<std::uint32_t>(table.nodes.size());
         node->SetWriteSlot(table.mark, position);
         table.nodes.emplace_back();
         NodeTable::Node& entry = table.nodes.back();
         entry.node = node;
-        if (id != 0) {
-            const IFXResult result = table.names.Add(palette, id, entry.name);
-            if (IFXFailed(result)) {
-                return result;
-            }
-        }
+        entry.nameEntry = id;
         if (id != 0 && node->IsMarked()) {
             entry.marked = true;
             DescribeModel(*node, entry);
@@ -215,19 +232,25 @@ IFXArray<std::uint32_t> ParentsFirst(NodeTable& table)
 }
 
 // Fills the block record of a node, reusing the record's room from one node to the next. The
-// names in the record are views of the node table and of the resource names kept here.
+// names in the record are views of the names encoded here for it, and of the resource names kept
+// here.
 class NodeDescriber
 {
 public:
-    NodeDescriber(NodeTable& nodeTable, IFXPalette& resourcePalette)
-        : table(nodeTable), resources(resourcePalette), resourceNames(resourcePalette.GetCount())
+    NodeDescriber(NodeTable& nodeTable, IFXPalette& nodePalette, IFXPalette& resourcePalette)
+        : table(nodeTable), nodes(nodePalette), resources(resourcePalette), resourceNames(resourcePalette.GetCount())
     {
     }
 
     IFXResult Describe(std::uint32_t position, CIFXU3DBlockWriter::NodeRecord& record)
     {
         const NodeTable::Node& entry = table.nodes[position];
-        record.name = table.names.View(entry.name);
+        names.clear();
+        parentNames.clear();
+        IFXResult result = AppendNodeName(entry);
+        if (IFXFailed(result)) {
+            return result;
+        }
         record.parents.clear();
         record.isModel = entry.isModel;
         record.resourceName = std::string_view();
@@ -238,11 +261,25 @@ public:
             if (!parent) {
                 return IFX_E_UNRESOLVED_REFERENCE;
             }
+            const std::size_t start = names.size();
+            result = AppendNodeName(*parent);
+            if (IFXFailed(result)) {
+                return result;
+            }
+            parentNames.push_back(NameSpan{start, names.size() - start});
             // The world's entries (empty names) go last: readers that pair the named parents
             // with the matrices by position then still find each named parent's own matrix.
-            const std::string_view parentName = table.names.View(parent->name);
-            (parentName.empty() ? worldEntries : record.parents)
-                .push_back(CIFXU3DBlockWriter::ParentEntry{parentName, link.matrix});
+            (names.size() == start ? worldEntries : record.parents)
+                .push_back(CIFXU3DBlockWriter::ParentEntry{std::string_view(), link.matrix});
+        }
+        // The views are taken once every name is in place, as appending may move the names. The
+        // named parents keep their order, and so do the world's entries after them.
+        record.name = View(NameSpan{0, parentNames.empty() ? names.size() : parentNames.front().offset});
+        std::size_t named = 0;
+        for (const NameSpan& span : parentNames) {
+            if (span.length != 0) {
+                record.parents[named++].name = View(span);
+            }
         }
         record.parents.insert(record.parents.end(), worldEntries.begin(), worldEntries.end());
         // Entry 0, or an entry beyond the palette, names no resource: the empty name.
@@ -253,6 +290,22 @@ public:
     }
 
 private:
+    struct NameSpan
+    {
+        std::size_t offset;
+        std::size_t length;
+    };
+
+    std::string_view View(const NameSpan& span) const
+    {
+        return span.length == 0 ? std::string_view() : std::string_view(names.data() + span.offset, span.length);
+    }
+
+    IFXResult AppendNodeName(const NodeTable::Node& node)
+    {
+        return node.nameEntry == 0 ? IFX_OK : AppendName(nodes, node.nameEntry, scratch, names);
+    }
+
     // Resource names are taken from the palette the first time a node names them.
     IFXResult ResourceName(std::uint32_t entry, std::string_view& name)
     {
@@ -275,9 +328,13 @@ private:
     };
 
     NodeTable& table;
+    IFXPalette& nodes;
     IFXPalette& resources;
     IFXArray<CachedName> resourceNames;
     NameStore resourceNameStore;
+    IFXArray<char> names; // the node's own name, then its parents' in link order
+    IFXArray<NameSpan> parentNames;
+    IFXString scratch;
     IFXArray<CIFXU3DBlockWriter::ParentEntry> worldEntries;
 };
 
@@ -300,7 +357,7 @@ public:
             return result;
         }
         order = ParentsFirst(table);
-        describer.emplace(table, *resources.Get());
+        describer.emplace(table, *nodes.Get(), *resources.Get());
         for (const std::uint32_t position : order) {
             result = describer->Describe(position, record);
             if (IFXFailed(result)) {
@@ -352,12 +409,47 @@ private:
     std::uint64_t byteCount = 0;
 };
 
-// The resource blocks, laid out in memory before anything is written: the declarations in one
-// buffer, each continuation as its block header and its data.
+// The resource blocks. The declarations are sized before anything is written and laid out again
+// as they go to the buffer, a piece at a time, so that they are never held together; each
+// continuation is laid out beforehand as its block header and its data, as its size is known only
+// once it is encoded.
 struct ResourceBlocks
 {
-    Bytes declarations;
+    struct Declared
+    {
+        // Kept alive by the palette and the resource for the time of the write.
+        IFXAuthorCLODResource* resource;
+        const IFXAuthorCLODMesh* mesh;
+        NameStore::Ref name;
+    };
+
+    NameStore names;
+    IFXArray<Declared> declared;
+    std::uint64_t declarationBytes = 0;
     IFXArray<CIFXU3DBlockWriter::ContinuationBlock> continuations;
+
+    void AppendDeclaration(Bytes& out, const Declared& entry) const
+    {
+        CIFXU3DBlockWriter::AppendResourceChain(out, names.View(entry.name), *entry.mesh,
+                                                entry.resource->GetParams());
+    }
+
+    IFXResult EmitDeclarations(IFXWriteBuffer& buffer) const
+    {
+        Bytes chunk;
+        chunk.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(declarationBytes, OutputChunkBytes + OutputChunkBytes / 4)));
+        for (const Declared& entry : declared) {
+            AppendDeclaration(chunk, entry);
+            if (chunk.size() >= OutputChunkBytes) {
+                const IFXResult result = buffer.Write(chunk.data(), chunk.size());
+                if (IFXFailed(result)) {
+                    return result;
+                }
+                chunk.clear();
+            }
+        }
+        return chunk.empty() ? IFX_OK : buffer.Write(chunk.data(), chunk.size());
+    }
 };
 
 IFXResult LayOutResources(IFXSceneGraph& sceneGraph, ResourceBlocks& layout)
@@ -367,8 +459,8 @@ IFXResult LayOutResources(IFXSceneGraph& sceneGraph, ResourceBlocks& layout)
     if (IFXFailed(result)) {
         return result;
     }
-    NameStore names;
     const std::uint32_t count = resources->GetCount();
+    Bytes scratch;
     for (std::uint32_t id = 1; id < count; ++id) {
         Held<IFXAuthorCLODResource> resource;
         if (IFXFailed(resources->GetEntryObjectAs(id, IID_IFXAuthorCLODResource,
@@ -381,16 +473,18 @@ IFXResult LayOutResources(IFXSceneGraph& sceneGraph, ResourceBlocks& layout)
             continue; // nothing to write for a resource without mesh
         }
         NameStore::Ref nameRef;
-        result = names.Add(*resources.Get(), id, nameRef);
+        result = layout.names.Add(*resources.Get(), id, nameRef);
         if (IFXFailed(result)) {
             return result;
         }
-        const std::string_view name = names.View(nameRef);
-        CIFXU3DBlockWriter::AppendResourceChain(layout.declarations, name, *mesh.Get(),
-                                                resource->GetParams());
+        IFXReserveOneMore(layout.declared);
+        layout.declared.push_back(ResourceBlocks::Declared{resource.Get(), mesh.Get(), nameRef});
+        scratch.clear();
+        layout.AppendDeclaration(scratch, layout.declared.back());
+        layout.declarationBytes += scratch.size();
         layout.continuations.emplace_back();
         auto& block = layout.continuations.back();
-        result = CIFXU3DBlockWriter::BuildBaseMesh(name, *mesh.Get(), block);
+        result = CIFXU3DBlockWriter::BuildBaseMesh(layout.names.View(nameRef), *mesh.Get(), block);
         if (IFXFailed(result)) {
             return result;
         }
@@ -483,7 +577,7 @@ IFXResult CIFXWriteManager::Write(IFXWriteBuffer* buffer, std::uint32_t optionsM
         CIFXU3DBlockWriter::AppendPriorityUpdate(head, DeclarationPriority);
         CIFXU3DBlockWriter::AppendPriorityUpdate(middle, ContinuationPriority);
         std::uint64_t fileSize = CIFXU3DBlockWriter::FileHeaderSize(profile) + head.size() +
-                                 nodes.ByteCount() + resources.declarations.size() + middle.size();
+                                 nodes.ByteCount() + resources.declarationBytes + middle.size();
         for (const auto& block : resources.continuations) {
             fileSize += block.frame.size() + block.plain.size() + block.coded.size();
         }
@@ -496,7 +590,7 @@ IFXResult CIFXWriteManager::Write(IFXWriteBuffer* buffer, std::uint32_t optionsM
             result = nodes.Emit(*buffer);
         }
         if (IFXSucceeded(result)) {
-            result = Emit(*buffer, resources.declarations);
+            result = resources.EmitDeclarations(*buffer);
         }
         if (IFXSucceeded(result)) {
             result = Emit(*buffer, middle);

@@ -131,6 +131,13 @@ void IFXString::AssignCharacters(const wchar_t* text, std::size_t length)
     characters[length] = L'\0';
 }
 
+void IFXString::AssignCharacters(const unsigned char* text, std::size_t length)
+{
+    characters.resize(length + 1);
+    std::copy(text, text + length, characters.begin());
+    characters[length] = L'\0';
+}
+
 void IFXString::Append(const wchar_t* text, std::size_t length)
 {
     characters.pop_back();

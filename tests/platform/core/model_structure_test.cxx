@@ -7,7 +7,10 @@
 #include <ModelData_PolyRepresentation.hxx>
 #include <ModelData_PolyRepresentationImpl.hxx>
 #include <ModelData_RepresentationSelector.hxx>
+#include <ModelData_RepresentationTouchVisitor.hxx>
+#include <ModelData_RepresentationVisitorApplier.hxx>
 #include <ModelData_SceneGraphElementFilter.hxx>
+#include <ModelG_WriterHelper.hxx>
 
 #include <Base_Exception.hxx>
 #include <Base_ProgressStatus.hxx>
@@ -284,4 +287,64 @@ TEST(ModelData_Model, AnAssemblyOnTheCurrentPathIsNotEnteredAgain)
     const std::vector<std::string> expected = {"assembly loop", "instance back", "leave back", "leave loop"};
     EXPECT_EQ(visitor.events, expected);
     back.SetReference(ModelData_SceneGraphElement()); // a loop of handles would never be released
+}
+
+namespace {
+
+class RepresentationCounter : public ModelData_RepresentationVisitor
+{
+public:
+    int calls = 0;
+    void operator()(const ModelData_PolyRepresentation&) override { ++calls; }
+};
+
+} // namespace
+
+// Forty levels of assemblies that each hold the one below twice: 2^40 paths. The walks that want
+// each part once enter each assembly once.
+TEST(ModelG_WriterHelper, WalksForEachPartOnceEnterASharedAssemblyOnce)
+{
+    ModelData_Part part("Leaf");
+    part.AddRepresentation(ModelData_PolyRepresentation());
+    ModelData_SceneGraphElement below = part;
+    for (int level = 0; level < 40; ++level) {
+        ModelData_Assembly next(Base_UTF16String("L" + std::to_string(level)));
+        next.AddInstance(ModelData_Instance(below));
+        next.AddInstance(ModelData_Instance(below));
+        below = next;
+    }
+    ModelData_Model model;
+    model.AddRoot(below);
+
+    ModelG_WriterHelper::PartList parts;
+    EXPECT_EQ(ModelG_WriterHelper::AccumulateParts(model, ModelData_SceneGraphElementFilter(), parts, false), 1u);
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(TCollection_AsciiString(parts[0].second).ToCString(),
+              std::string("L39/<unnamed>/L38/<unnamed>/L37/<unnamed>/L36/<unnamed>/L35/<unnamed>/L34/<unnamed>/L33/"
+                          "<unnamed>/L32/<unnamed>/L31/<unnamed>/L30/<unnamed>/L29/<unnamed>/L28/<unnamed>/L27/"
+                          "<unnamed>/L26/<unnamed>/L25/<unnamed>/L24/<unnamed>/L23/<unnamed>/L22/<unnamed>/L21/"
+                          "<unnamed>/L20/<unnamed>/L19/<unnamed>/L18/<unnamed>/L17/<unnamed>/L16/<unnamed>/L15/"
+                          "<unnamed>/L14/<unnamed>/L13/<unnamed>/L12/<unnamed>/L11/<unnamed>/L10/<unnamed>/L9/"
+                          "<unnamed>/L8/<unnamed>/L7/<unnamed>/L6/<unnamed>/L5/<unnamed>/L4/<unnamed>/L3/<unnamed>/"
+                          "L2/<unnamed>/L1/<unnamed>/L0/<unnamed>/Leaf"));
+
+    RepresentationCounter counter;
+    ModelData_RepresentationVisitorApplier::Apply(model, ModelData_SceneGraphElementFilter(), counter, nullptr, true,
+                                                  Base_ProgressStatus());
+    EXPECT_EQ(counter.calls, 1);
+
+    // Two instances that place each other, beside the part: a walk that enters everything each time
+    // never ends, these do.
+    ModelData_Instance there(part);
+    ModelData_Instance back(there);
+    there.SetReference(back);
+    ModelData_Model looped;
+    looped.AddRoot(part);
+    looped.AddRoot(there);
+    parts.clear();
+    EXPECT_EQ(ModelG_WriterHelper::AccumulateParts(looped, ModelData_SceneGraphElementFilter(), parts, false), 1u);
+    ModelData_RepresentationVisitorApplier::Apply(looped, ModelData_SceneGraphElementFilter(), counter, nullptr, true,
+                                                  Base_ProgressStatus());
+    EXPECT_EQ(counter.calls, 2);
+    there.SetReference(ModelData_SceneGraphElement()); // a loop of handles would never be released
 }

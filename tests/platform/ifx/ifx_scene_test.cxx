@@ -99,6 +99,33 @@ TEST(IFXPalette, MakesRepeatedNamesUniqueAndKeepsEveryObject)
     EXPECT_EQ(scene.nodes->SetEntryObject(7, nullptr), IFX_E_INVALID_RANGE);
 }
 
+// Names of one-byte characters and of wider ones are kept apart, yet found and given back alike; a
+// name whose characters differ only beyond the first byte is another name.
+TEST(IFXPalette, NamesOfEveryCharacterRangeAreFoundAndGivenBack)
+{
+    TestScene scene;
+    const wchar_t* const names[] = {L"Bolt", L"B\u00F6lt", L"\u87BA\u6813", L"B\u01F6lt", L"\U0001F529", L"\xDC80x"};
+    std::uint32_t id = 0;
+    for (const wchar_t* name : names) {
+        ASSERT_EQ(scene.nodes->Add(IFXString(name), &id), IFX_OK);
+    }
+    ASSERT_EQ(scene.nodes->Add(IFXString(L"\u87BA\u6813"), &id), IFX_OK);
+    ASSERT_EQ(scene.nodes->GetCount(), 8u);
+    for (id = 1; id <= 6; ++id) {
+        IFXString name;
+        ASSERT_EQ(scene.nodes->GetName(id, name), IFX_OK);
+        EXPECT_EQ(name, IFXString(names[id - 1])) << id;
+        std::uint32_t found = 0;
+        EXPECT_EQ(scene.nodes->Find(IFXString(names[id - 1]), &found), IFX_OK);
+        EXPECT_EQ(found, id);
+    }
+    IFXString repeated;
+    ASSERT_EQ(scene.nodes->GetName(7, repeated), IFX_OK);
+    EXPECT_EQ(repeated, IFXString(L"\u87BA\u6813_1"));
+    std::uint32_t found = 0;
+    EXPECT_EQ(scene.nodes->Find(IFXString(L"B\u0176lt"), &found), IFX_E_INVALID_ARGUMENT);
+}
+
 TEST(IFXNode, KeepsAMatrixPerParentSetBeforeOrAfterAttaching)
 {
     TestScene scene;
