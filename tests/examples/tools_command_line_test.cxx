@@ -105,6 +105,7 @@ protected:
         ASSERT_EQ(link((theInputDir + "/box.u3d").c_str(), (theInputDir + "/hardlink.u3d").c_str()), 0);
         WriteDamagedMeshFile(theInputDir + "/damaged.u3d");
         WriteLongNameFile(theInputDir + "/long-name.u3d");
+        WriteFourModelsFile(theInputDir + "/four-models.u3d");
     }
 
     // A file whose report is longer than 1 KiB, the smallest file-size limit a test sets.
@@ -113,6 +114,37 @@ protected:
         using namespace quelt::testing;
         TestFileBuilder file;
         file.Add(TestBlocks::GroupNode(std::string(2000, 'n'), {TestParent{""}}));
+        ASSERT_TRUE(file.WriteTo(path));
+    }
+
+    // Four model nodes over one mesh of 2000 faces: the export writes four meshes, so that writing
+    // the file moves the bar through several steps.
+    static void WriteFourModelsFile(const std::string& path)
+    {
+        using namespace quelt::testing;
+        TestBaseMesh mesh;
+        mesh.name = "mesh";
+        constexpr std::uint32_t quads = 1000;
+        for (std::uint32_t i = 0; i <= quads; ++i) {
+            mesh.positions.push_back({float(i), 0, 0});
+            mesh.positions.push_back({float(i), 1, 0});
+        }
+        for (std::uint32_t i = 0; i < quads; ++i) {
+            for (const std::array<std::uint32_t, 3> corners : {std::array<std::uint32_t, 3>{2 * i, 2 * i + 2, 2 * i + 3},
+                                                               std::array<std::uint32_t, 3>{2 * i, 2 * i + 3, 2 * i + 1}}) {
+                TestBaseMesh::Face face;
+                for (std::size_t c = 0; c < 3; ++c) {
+                    face.corners[c].position = corners[c];
+                }
+                mesh.faces.push_back(face);
+            }
+        }
+        TestFileBuilder file;
+        for (const char* model : {"m0", "m1", "m2", "m3"}) {
+            file.Add(TestBlocks::ModelNode(model, {TestParent{""}}, "mesh"));
+        }
+        file.Add(TestBlocks::CLODMeshDeclaration(TestBlocks::DeclarationFor(mesh)))
+            .Add(TestBlocks::CLODBaseMeshContinuation(mesh));
         ASSERT_TRUE(file.WriteTo(path));
     }
 
@@ -240,8 +272,9 @@ TEST_F(ToolsCommandLine, ProgressBarOnlyWhenAskedOrOnATerminal)
         EXPECT_EQ(shown.err.back(), '\n') << "the bar's line is ended";
     }
     // Each bar goes through figures between its ends: the writing bar moves on with the export's
-    // conversion before the file is written, and the reading bar ends only after the transfer.
-    const std::string bars = RunTool(theCopy + " --progress box.u3d " + Out("copy.u3d")).err;
+    // conversion up to its middle, then on with the blocks and faces as the file is written; the
+    // reading bar ends only after the transfer.
+    const std::string bars = RunTool(theCopy + " --progress four-models.u3d " + Out("copy.u3d")).err;
     for (const std::string label : {"reading [", "writing ["}) {
         std::vector<int> figures;
         for (std::size_t at = bars.find(label); at != std::string::npos; at = bars.find(label, at + 1)) {
@@ -249,7 +282,12 @@ TEST_F(ToolsCommandLine, ProgressBarOnlyWhenAskedOrOnATerminal)
         }
         ASSERT_FALSE(figures.empty()) << label << bars;
         EXPECT_EQ(figures.back(), 100) << label;
+        EXPECT_TRUE(std::is_sorted(figures.begin(), figures.end())) << bars;
         EXPECT_TRUE(std::any_of(figures.begin(), figures.end(), [](int p) { return p > 0 && p < 100; })) << bars;
+        if (label == "writing [") {
+            const auto whileWritten = std::count_if(figures.begin(), figures.end(), [](int p) { return p > 50 && p < 100; });
+            EXPECT_GE(whileWritten, 3) << "the bar moves while the file is written: " << bars;
+        }
     }
 }
 
