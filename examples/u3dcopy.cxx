@@ -88,8 +88,7 @@ int Write(const char* outputPath, const ToolCommandLine& line, const ModelData_M
     ToolProgressBar bar("writing", line.progress);
     U3D_Writer writer;
     bar.Attach(writer.ProgressStatus());
-    // The writing library encodes the whole file in one call that reports nothing: the bar moves
-    // through the conversion and completes when the file is written.
+    // The conversion moves the bar up to the transfer's share, the writing of the file through the rest.
     ToolProgressPhases phases(writer.ProgressStatus(), writer.Impl()->GetTransferPhaseScale());
     if (!writer.Transfer(model, ModelData_SceneGraphElementFilter())) {
         bar.Finish();

@@ -19,7 +19,8 @@ namespace quelt {
 // WriteFile(path) answers false when no Transfer has succeeded, or when the file cannot be written;
 // when the system refused it, errno holds the system's reason (a target that exists and is not a regular
 // file is refused with EISDIR or EPERM). It raises std::bad_alloc. It may be called again after it
-// answered false.
+// answered false. It moves the writer's progress status on as the file is encoded and written, one
+// unit per block and per mesh face, and does not look at cancellation.
 // Nothing here catches an exception: every one reaches the caller.
 class QUELTU3D_EXPORT U3D_Writer : public Base_Writer
 {

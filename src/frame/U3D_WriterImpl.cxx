@@ -4,6 +4,7 @@
 #include <U3DBase_FormatIdentifiers.hxx>
 #include <U3DBase_IFXRef.hxx>
 #include <U3DBase_WModel.hxx>
+#include <U3DBase_WriteProgress.hxx>
 #include <U3DModelWG_Conversion.hxx>
 #include <U3DModelWG_Helper.hxx>
 #include <U3DModelWG_OccurrenceCounter.hxx>
@@ -90,6 +91,9 @@ bool U3D_WriterImpl::WriteFile(const Base_UTF16String& path)
     if (!replacement.Begin(path)) {
         return false;
     }
+    // The write manager reports its blocks and mesh faces as it encodes and writes them.
+    Base_ProgressScope scope(ProgressStatus(), -1.0f);
+    U3DBase_WriteProgress progress(scope);
     U3DBase_IFXRef<IFXWriteManager> writeManager;
     U3DBase_IFXRef<IFXWriteBuffer> writeBuffer;
     U3DBase_IFXRef<IFXStdio> file;
@@ -98,6 +102,9 @@ bool U3D_WriterImpl::WriteFile(const Base_UTF16String& path)
                                                              writeManager.Out());
     if (IFXSucceeded(result)) {
         result = writeManager->Initialize(outputModel->CoreServices());
+    }
+    if (IFXSucceeded(result)) {
+        writeManager->SetProgress(&progress);
     }
     if (IFXSucceeded(result)) {
         result = IFXComponentRegistry::CreateComponent(CID_CIFXStdioWriteBufferX, IID_IFXWriteBuffer,

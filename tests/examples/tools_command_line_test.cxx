@@ -105,6 +105,7 @@ protected:
         ASSERT_EQ(link((theInputDir + "/box.u3d").c_str(), (theInputDir + "/hardlink.u3d").c_str()), 0);
         WriteDamagedMeshFile(theInputDir + "/damaged.u3d");
         WriteLongNameFile(theInputDir + "/long-name.u3d");
+        WriteFourModelsFile(theInputDir + "/four-models.u3d");
     }
 
     // A file whose report is longer than 1 KiB, the smallest file-size limit a test sets.
@@ -114,6 +115,43 @@ protected:
         TestFileBuilder file;
         file.Add(TestBlocks::GroupNode(std::string(2000, 'n'), {TestParent{""}}));
         ASSERT_TRUE(file.WriteTo(path));
+    }
+
+    // Four model nodes, each over a mesh of its own of 2000 faces: the export writes four meshes, so
+    // that writing the file moves the bar through several steps.
+    static void WriteFourModelsFile(const std::string& path)
+    {
+        using namespace quelt::testing;
+        TestFileBuilder file;
+        for (int model = 0; model < 4; ++model) {
+            const TestBaseMesh mesh = StripMesh("mesh" + std::to_string(model), 1000);
+            file.Add(TestBlocks::ModelNode("m" + std::to_string(model), {TestParent{""}}, mesh.name))
+                .Add(TestBlocks::CLODMeshDeclaration(TestBlocks::DeclarationFor(mesh)))
+                .Add(TestBlocks::CLODBaseMeshContinuation(mesh));
+        }
+        ASSERT_TRUE(file.WriteTo(path));
+    }
+
+    // A strip of quads, two triangles each.
+    static quelt::testing::TestBaseMesh StripMesh(const std::string& name, std::uint32_t quads)
+    {
+        quelt::testing::TestBaseMesh mesh;
+        mesh.name = name;
+        for (std::uint32_t i = 0; i <= quads; ++i) {
+            mesh.positions.push_back({float(i), 0, 0});
+            mesh.positions.push_back({float(i), 1, 0});
+        }
+        for (std::uint32_t i = 0; i < quads; ++i) {
+            for (const std::array<std::uint32_t, 3> corners : {std::array<std::uint32_t, 3>{2 * i, 2 * i + 2, 2 * i + 3},
+                                                               std::array<std::uint32_t, 3>{2 * i, 2 * i + 3, 2 * i + 1}}) {
+                quelt::testing::TestBaseMesh::Face face;
+                for (std::size_t c = 0; c < 3; ++c) {
+                    face.corners[c].position = corners[c];
+                }
+                mesh.faces.push_back(face);
+            }
+        }
+        return mesh;
     }
 
     // A mesh whose face names a shading that its declaration does not have: the library raises while
@@ -240,8 +278,9 @@ TEST_F(ToolsCommandLine, ProgressBarOnlyWhenAskedOrOnATerminal)
         EXPECT_EQ(shown.err.back(), '\n') << "the bar's line is ended";
     }
     // Each bar goes through figures between its ends: the writing bar moves on with the export's
-    // conversion before the file is written, and the reading bar ends only after the transfer.
-    const std::string bars = RunTool(theCopy + " --progress box.u3d " + Out("copy.u3d")).err;
+    // conversion up to its middle, then on with the blocks and faces as the file is written; the
+    // reading bar ends only after the transfer.
+    const std::string bars = RunTool(theCopy + " --progress four-models.u3d " + Out("copy.u3d")).err;
     for (const std::string label : {"reading [", "writing ["}) {
         std::vector<int> figures;
         for (std::size_t at = bars.find(label); at != std::string::npos; at = bars.find(label, at + 1)) {
@@ -249,7 +288,12 @@ TEST_F(ToolsCommandLine, ProgressBarOnlyWhenAskedOrOnATerminal)
         }
         ASSERT_FALSE(figures.empty()) << label << bars;
         EXPECT_EQ(figures.back(), 100) << label;
+        EXPECT_TRUE(std::is_sorted(figures.begin(), figures.end())) << bars;
         EXPECT_TRUE(std::any_of(figures.begin(), figures.end(), [](int p) { return p > 0 && p < 100; })) << bars;
+        if (label == "writing [") {
+            const auto whileWritten = std::count_if(figures.begin(), figures.end(), [](int p) { return p > 50 && p < 100; });
+            EXPECT_GE(whileWritten, 3) << "the bar moves while the file is written: " << bars;
+        }
     }
 }
 

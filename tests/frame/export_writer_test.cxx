@@ -3,6 +3,7 @@
 #include <TestExportFixture.hxx>
 
 #include <TestDecoder.hxx>
+#include <TestProgressRecorder.hxx>
 
 #include <Base_AnalyticsCollector.hxx>
 #include <ModelData_Assembly.hxx>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -159,6 +161,27 @@ TEST(ExportWriter, WritingAgainTruncatesAndRewritesTheKeptScene)
     ASSERT_TRUE(small.WriteFile(Base_UTF16String(path)));
     EXPECT_LT(firstBytes.size(), largeSize);
     EXPECT_EQ(quelt::testing::LoadFileBytes(path), firstBytes);
+}
+
+TEST(ExportWriter, WriteFileMovesTheProgressOnAsItWritesAndCompletesIt)
+{
+    U3D_Writer writer;
+    ASSERT_TRUE(writer.Transfer(ModelWithRoots({MakePart("P", 5)}), theAll));
+    TestProgressRecorder recorder;
+    writer.ProgressStatus().Register(recorder);
+    const std::string path = OutputPath("export_progress.u3d");
+    EXPECT_TRUE(writer.WriteFile(Base_UTF16String(path)));
+    writer.ProgressStatus().Unregister(recorder);
+
+    ASSERT_FALSE(recorder.values.empty());
+    EXPECT_TRUE(std::is_sorted(recorder.values.begin(), recorder.values.end()));
+    // Six node blocks and five meshes of one face: a step for each declaration, run of faces and
+    // continuation, and for the node blocks, all between the ends.
+    const auto between = std::count_if(recorder.values.begin(), recorder.values.end(),
+                                       [](double v) { return v > 0.0 && v < 100.0; });
+    EXPECT_GE(between, 10) << recorder.values.size();
+    EXPECT_EQ(recorder.values.back(), 100.0);
+    EXPECT_EQ(recorder.completions, 1);
 }
 
 TEST(ExportWriter, MissingDirectoryFails)

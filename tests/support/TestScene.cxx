@@ -102,13 +102,16 @@ IFXNode* TestScene::AddModel(const std::string& name, IFXNode* parent, IFXAuthor
     return model.Get();
 }
 
-IFXResult TestScene::WriteTo(const std::string& path)
+IFXResult TestScene::WriteTo(const std::string& path, IFXWriteProgress* progress)
 {
     Ref<IFXWriteManager> manager;
     IFXResult result = IFXComponentRegistry::CreateComponent(CID_CIFXWriteManager, IID_IFXWriteManager,
                                                              manager.Out());
     if (IFXSucceeded(result)) {
         result = manager->Initialize(services.Get());
+    }
+    if (IFXSucceeded(result)) {
+        manager->SetProgress(progress);
     }
     Ref<IFXWriteBuffer> buffer;
     Ref<IFXStdio> stdio;

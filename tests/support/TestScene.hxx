@@ -17,6 +17,7 @@
 #include <IFXStdio.hxx>
 #include <IFXWriteBuffer.hxx>
 #include <IFXWriteManager.hxx>
+#include <IFXWriteProgress.hxx>
 #include <TestFiles.hxx>
 
 #include <string>
@@ -72,8 +73,9 @@ struct TestScene
     IFXNode* AddModel(const std::string& name, IFXNode* parent, IFXAuthorCLODMesh* mesh,
                       IFXResult* compileResult = nullptr);
 
-    // Flags the scene and writes it to `path` as the writer does; answers the first failure.
-    IFXResult WriteTo(const std::string& path);
+    // Flags the scene and writes it to `path` as the writer does, telling `progress` when given;
+    // answers the first failure.
+    IFXResult WriteTo(const std::string& path, IFXWriteProgress* progress = nullptr);
 };
 
 // An author mesh from plain arrays, filled through the interface as the export fills one.

@@ -7,6 +7,7 @@
 
 class IFXCoreServices;
 class IFXWriteBuffer;
+class IFXWriteProgress;
 
 // Bit i of a write's options mask selects palette i (see IFXPaletteIndex).
 constexpr std::uint32_t IFX_WRITE_ALL = 0xFFFF;
@@ -17,6 +18,9 @@ class IFXWriteManager : public virtual IFXUnknown
 public:
     // Keeps a reference to the core services; the scene written is their scene graph.
     virtual IFXResult Initialize(IFXCoreServices* coreServices) = 0;
+
+    // The progress told of every following Write, or null (the default) for none.
+    virtual void SetProgress(IFXWriteProgress* progress) = 0;
 
     // Writes the file header and the blocks of every marked object of the selected palettes:
     // node modifier chains (parents first), model resource chains with their CLOD mesh

@@ -2,6 +2,7 @@
 
 #include <IFXAuthorCLODMesh.hxx>
 #include <IFXBitStreamEncoder.hxx>
+#include <IFXWriteProgress.hxx>
 
 #include <algorithm>
 #include <cmath>
@@ -332,7 +333,7 @@ void CIFXU3DBlockWriter::AppendResourceChain(Bytes& out, std::string_view name,
 }
 
 IFXResult CIFXU3DBlockWriter::BuildBaseMesh(std::string_view name, const IFXAuthorCLODMesh& mesh,
-                                            ContinuationBlock& block)
+                                            ContinuationBlock& block, IFXWriteProgress* progress)
 {
     const IFXAuthorMeshDesc desc = mesh.GetMeshDesc();
     const std::uint32_t shadingCount = std::max<std::uint32_t>(desc.materialCount, 1);
@@ -394,23 +395,31 @@ IFXResult CIFXU3DBlockWriter::BuildBaseMesh(std::string_view name, const IFXAuth
         static const IFXAuthorFace zeroFace;
         const std::uint32_t IFXAuthorFace::*cornerIndex[3] = {&IFXAuthorFace::a, &IFXAuthorFace::b,
                                                                &IFXAuthorFace::c};
-        for (std::uint32_t f = 0; f < desc.faceCount; ++f) {
-            const std::uint32_t shadingId = materials ? materials[f] : 0;
-            if (shadingId >= shadingCount) {
-                return IFX_E_INVALID_RANGE;
-            }
-            encoder.WriteCompressedU32(ShadingIdContext, shadingId);
-            const IFXAuthorFace* corners[5];
-            for (std::size_t s = 0; s < presentCount; ++s) {
-                corners[s] = present[s].faces ? &present[s].faces[f] : &zeroFace;
-            }
-            for (const auto corner : cornerIndex) {
+        // The faces go in runs, and the progress hears of a run once it is coded.
+        for (std::uint32_t runStart = 0; runStart < desc.faceCount;) {
+            const std::uint32_t runEnd = runStart + std::min(FacesPerProgressReport, desc.faceCount - runStart);
+            for (std::uint32_t f = runStart; f < runEnd; ++f) {
+                const std::uint32_t shadingId = materials ? materials[f] : 0;
+                if (shadingId >= shadingCount) {
+                    return IFX_E_INVALID_RANGE;
+                }
+                encoder.WriteCompressedU32(ShadingIdContext, shadingId);
+                const IFXAuthorFace* corners[5];
                 for (std::size_t s = 0; s < presentCount; ++s) {
-                    if (!WriteIndex(encoder, present[s], corners[s]->*corner)) {
-                        return IFX_E_INVALID_RANGE;
+                    corners[s] = present[s].faces ? &present[s].faces[f] : &zeroFace;
+                }
+                for (const auto corner : cornerIndex) {
+                    for (std::size_t s = 0; s < presentCount; ++s) {
+                        if (!WriteIndex(encoder, present[s], corners[s]->*corner)) {
+                            return IFX_E_INVALID_RANGE;
+                        }
                     }
                 }
             }
+            if (progress) {
+                progress->UnitsDone(runEnd - runStart);
+            }
+            runStart = runEnd;
         }
         block.coded = encoder.Finish(codedSize);
     }

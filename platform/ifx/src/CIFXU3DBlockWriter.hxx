@@ -12,6 +12,7 @@
 #include <vector>
 
 class IFXAuthorCLODMesh;
+class IFXWriteProgress;
 
 // Builds the framed blocks of a U3D file: type, data size, metadata size (always 0), the data
 // and its zero padding to a multiple of 4. Every Append operation adds one whole block to `out`.
@@ -77,9 +78,11 @@ public:
     };
 
     // The continuation of the whole mesh. IFX_E_INVALID_RANGE for an index outside its array
-    // (or faces without positions), IFX_E_BLOCK_TOO_LARGE for data over 4 GiB.
+    // (or faces without positions), IFX_E_BLOCK_TOO_LARGE for data over 4 GiB. The progress, when
+    // given, is told of the faces coded a run of FacesPerProgressReport at a time.
+    static constexpr std::uint32_t FacesPerProgressReport = 1u << 14;
     static IFXResult BuildBaseMesh(std::string_view name, const IFXAuthorCLODMesh& mesh,
-                                   ContinuationBlock& block);
+                                   ContinuationBlock& block, IFXWriteProgress* progress = nullptr);
 
     CIFXU3DBlockWriter() = delete;
 };

@@ -10,6 +10,7 @@
 #include <IFXResourceClient.hxx>
 #include <IFXSceneGraph.hxx>
 #include <IFXWriteBuffer.hxx>
+#include <IFXWriteProgress.hxx>
 
 #include "CIFXComponentFactories.hxx"
 #include "CIFXNodeBase.hxx"
@@ -32,6 +33,32 @@ constexpr std::uint32_t DeclarationPriority = 0;
 constexpr std::uint32_t ContinuationPriority = 256;
 // Node blocks are handed to the write buffer in pieces of about this size.
 constexpr std::size_t OutputChunkBytes = 1 << 20;
+
+// Tells the write's progress, when it has one, what the write does.
+class ProgressReport
+{
+public:
+    explicit ProgressReport(IFXWriteProgress* writeProgress) : progress(writeProgress) {}
+
+    void Start(std::uint64_t units) const
+    {
+        if (progress) {
+            progress->WriteStarted(units);
+        }
+    }
+
+    void Done(std::uint64_t units) const
+    {
+        if (progress && units) {
+            progress->UnitsDone(units);
+        }
+    }
+
+    IFXWriteProgress* Progress() const { return progress; }
+
+private:
+    IFXWriteProgress* progress;
+};
 
 // Holds one counted reference and gives it back when it goes.
 template <typename T>
@@ -373,8 +400,10 @@ public:
     }
 
     std::uint64_t ByteCount() const { return byteCount; }
+    std::uint64_t BlockCount() const { return order.size(); }
 
-    IFXResult Emit(IFXWriteBuffer& buffer)
+    // Reports each node block as done when the chunk that holds it has gone to the buffer.
+    IFXResult Emit(IFXWriteBuffer& buffer, const ProgressReport& report)
     {
         if (order.empty()) {
             return IFX_OK;
@@ -382,21 +411,29 @@ public:
         Bytes chunk;
         // A small file's blocks fit at once; a large one's go out a chunk at a time.
         chunk.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(byteCount, OutputChunkBytes + OutputChunkBytes / 4)));
+        std::uint64_t blocksInChunk = 0;
         for (const std::uint32_t position : order) {
             IFXResult result = describer->Describe(position, record);
             if (IFXFailed(result)) {
                 return result;
             }
             CIFXU3DBlockWriter::AppendNodeChain(chunk, record);
+            ++blocksInChunk;
             if (chunk.size() >= OutputChunkBytes) {
                 result = buffer.Write(chunk.data(), chunk.size());
                 if (IFXFailed(result)) {
                     return result;
                 }
                 chunk.clear();
+                report.Done(blocksInChunk);
+                blocksInChunk = 0;
             }
         }
-        return chunk.empty() ? IFX_OK : buffer.Write(chunk.data(), chunk.size());
+        const IFXResult result = chunk.empty() ? IFX_OK : buffer.Write(chunk.data(), chunk.size());
+        if (IFXSucceeded(result)) {
+            report.Done(blocksInChunk);
+        }
+        return result;
     }
 
 private:
@@ -452,28 +489,43 @@ struct ResourceBlocks
     }
 };
 
-IFXResult LayOutResources(IFXSceneGraph& sceneGraph, ResourceBlocks& layout)
+// Whether the resource palette's entry is written: a marked CLOD resource with a mesh.
+bool IsWritten(IFXPalette& resources, std::uint32_t id, Held<IFXAuthorCLODResource>& resource,
+               Held<IFXAuthorCLODMesh>& mesh)
 {
-    Held<IFXPalette> resources;
-    IFXResult result = sceneGraph.GetPalette(IFX_PALETTE_MODEL_RESOURCE, resources.Receive());
-    if (IFXFailed(result)) {
-        return result;
+    return IFXSucceeded(resources.GetEntryObjectAs(id, IID_IFXAuthorCLODResource, resource.ReceiveVoid())) &&
+           IsMarked(resource.Get()) &&
+           IFXSucceeded(resource->GetAuthorMesh(mesh.Receive())); // nothing to write without mesh
+}
+
+// The progress units of the resources written: their two blocks and the faces of their meshes.
+std::uint64_t ResourceUnits(IFXPalette& resources)
+{
+    std::uint64_t units = 0;
+    const std::uint32_t count = resources.GetCount();
+    for (std::uint32_t id = 1; id < count; ++id) {
+        Held<IFXAuthorCLODResource> resource;
+        Held<IFXAuthorCLODMesh> mesh;
+        if (IsWritten(resources, id, resource, mesh)) {
+            units += 2 + std::uint64_t(mesh->GetMeshDesc().faceCount);
+        }
     }
-    const std::uint32_t count = resources->GetCount();
+    return units;
+}
+
+// Reports each declaration as done once laid out, and the faces of each mesh as they are coded.
+IFXResult LayOutResources(IFXPalette& resources, ResourceBlocks& layout, const ProgressReport& report)
+{
+    const std::uint32_t count = resources.GetCount();
     Bytes scratch;
     for (std::uint32_t id = 1; id < count; ++id) {
         Held<IFXAuthorCLODResource> resource;
-        if (IFXFailed(resources->GetEntryObjectAs(id, IID_IFXAuthorCLODResource,
-                                                  resource.ReceiveVoid())) ||
-            !IsMarked(resource.Get())) {
+        Held<IFXAuthorCLODMesh> mesh;
+        if (!IsWritten(resources, id, resource, mesh)) {
             continue;
         }
-        Held<IFXAuthorCLODMesh> mesh;
-        if (IFXFailed(resource->GetAuthorMesh(mesh.Receive()))) {
-            continue; // nothing to write for a resource without mesh
-        }
         NameStore::Ref nameRef;
-        result = layout.names.Add(*resources.Get(), id, nameRef);
+        IFXResult result = layout.names.Add(resources, id, nameRef);
         if (IFXFailed(result)) {
             return result;
         }
@@ -482,9 +534,10 @@ IFXResult LayOutResources(IFXSceneGraph& sceneGraph, ResourceBlocks& layout)
         scratch.clear();
         layout.AppendDeclaration(scratch, layout.declared.back());
         layout.declarationBytes += scratch.size();
+        report.Done(1);
         layout.continuations.emplace_back();
         auto& block = layout.continuations.back();
-        result = CIFXU3DBlockWriter::BuildBaseMesh(layout.names.View(nameRef), *mesh.Get(), block);
+        result = CIFXU3DBlockWriter::BuildBaseMesh(layout.names.View(nameRef), *mesh.Get(), block, report.Progress());
         if (IFXFailed(result)) {
             return result;
         }
@@ -535,6 +588,11 @@ IFXResult CIFXWriteManager::Initialize(IFXCoreServices* coreServices)
     return IFX_OK;
 }
 
+void CIFXWriteManager::SetProgress(IFXWriteProgress* writeProgress)
+{
+    progress = writeProgress;
+}
+
 IFXResult CIFXWriteManager::Write(IFXWriteBuffer* buffer, std::uint32_t optionsMask)
 {
     if (!buffer) {
@@ -562,11 +620,20 @@ IFXResult CIFXWriteManager::Write(IFXWriteBuffer* buffer, std::uint32_t optionsM
         // be encoded leaves the buffer untouched.
         NodeBlocks nodes;
         ResourceBlocks resources;
+        Held<IFXPalette> resourcePalette;
         if (optionsMask & (1u << IFX_PALETTE_NODE)) {
             result = nodes.Prepare(*sceneGraph.Get());
         }
         if (IFXSucceeded(result) && (optionsMask & (1u << IFX_PALETTE_MODEL_RESOURCE))) {
-            result = LayOutResources(*sceneGraph.Get(), resources);
+            result = sceneGraph->GetPalette(IFX_PALETTE_MODEL_RESOURCE, resourcePalette.Receive());
+        }
+        if (IFXFailed(result)) {
+            return result;
+        }
+        const ProgressReport report(progress);
+        report.Start(nodes.BlockCount() + (resourcePalette ? ResourceUnits(*resourcePalette.Get()) : 0));
+        if (resourcePalette) {
+            result = LayOutResources(*resourcePalette.Get(), resources, report);
         }
         if (IFXFailed(result)) {
             return result;
@@ -587,7 +654,7 @@ IFXResult CIFXWriteManager::Write(IFXWriteBuffer* buffer, std::uint32_t optionsM
 
         result = Emit(*buffer, header);
         if (IFXSucceeded(result)) {
-            result = nodes.Emit(*buffer);
+            result = nodes.Emit(*buffer, report);
         }
         if (IFXSucceeded(result)) {
             result = resources.EmitDeclarations(*buffer);
@@ -603,6 +670,9 @@ IFXResult CIFXWriteManager::Write(IFXWriteBuffer* buffer, std::uint32_t optionsM
             }
             if (IFXSucceeded(result)) {
                 result = Emit(*buffer, block.coded);
+            }
+            if (IFXSucceeded(result)) {
+                report.Done(1);
             }
             block = CIFXU3DBlockWriter::ContinuationBlock(); // written: give it back at once
         }

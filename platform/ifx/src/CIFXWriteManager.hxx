@@ -12,10 +12,12 @@ public:
 
     IFXResult QueryInterface(const IFXGUID& interfaceId, void** out) override;
     IFXResult Initialize(IFXCoreServices* coreServices) override;
+    void SetProgress(IFXWriteProgress* progress) override;
     IFXResult Write(IFXWriteBuffer* buffer, std::uint32_t optionsMask) override;
 
 private:
     IFXCoreServices* services = nullptr;
+    IFXWriteProgress* progress = nullptr;
 };
 
 #endif

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <numeric>
+#include <vector>
 
 using quelt::testing::MeshData;
 using quelt::testing::OutputPath;
@@ -256,6 +259,59 @@ TEST(IFXWriteManager, WritesLargeMeshesWithStaticAndPlainIndices)
     for (std::size_t i = 0; i < 2; ++i) {
         ExpectSameMesh(file.meshes[i], meshes[i]);
     }
+}
+
+// Records what a write tells its progress.
+class RecordedProgress final : public IFXWriteProgress
+{
+public:
+    void WriteStarted(std::uint64_t unitCount) override { starts.push_back(unitCount); }
+    void UnitsDone(std::uint64_t unitCount) override
+    {
+        EXPECT_FALSE(starts.empty()) << "units done before the write announced them";
+        reports.push_back(unitCount);
+    }
+
+    std::vector<std::uint64_t> starts;
+    std::vector<std::uint64_t> reports;
+};
+
+TEST(IFXWriteManager, TellsItsProgressOfBlocksAndRunsOfFacesAndWritesTheSameFile)
+{
+    TestScene scene;
+    IFXNode* group = scene.AddGroup("G", nullptr);
+    Ref<IFXAuthorCLODMesh> large;
+    Ref<IFXAuthorCLODMesh> small;
+    quelt::testing::NewMesh(quelt::testing::Grid(150, 100), large);
+    quelt::testing::NewMesh(Tetrahedron(), small);
+    scene.AddModel("Large", group, large.Get());
+    scene.AddModel("Small", group, small.Get());
+
+    const std::string quietPath = OutputPath("ifx_progress_quiet.u3d");
+    const std::string toldPath = OutputPath("ifx_progress_told.u3d");
+    ASSERT_EQ(scene.WriteTo(quietPath), IFX_OK);
+    RecordedProgress progress;
+    ASSERT_EQ(scene.WriteTo(toldPath, &progress), IFX_OK);
+    EXPECT_EQ(quelt::testing::LoadFileBytes(toldPath), quelt::testing::LoadFileBytes(quietPath));
+
+    // Three node blocks; per mesh its declaration, its continuation and its faces.
+    const std::uint64_t units = 3 + 2 * 2 + 30000 + 4;
+    EXPECT_EQ(progress.starts, std::vector<std::uint64_t>{units});
+    EXPECT_EQ(std::accumulate(progress.reports.begin(), progress.reports.end(), std::uint64_t(0)), units);
+    // The large mesh's faces are told in several runs, never one by one: at most a few dozen calls.
+    EXPECT_GE(progress.reports.size(), 8u);
+    EXPECT_LT(progress.reports.size(), 40u);
+    EXPECT_LT(*std::max_element(progress.reports.begin(), progress.reports.end()), 30000u);
+    // The last continuation block is done only once it went to the file.
+    EXPECT_EQ(progress.reports.back(), 1u);
+
+    // A write that is refused tells nothing: the scene is checked before the units are announced.
+    TestScene refused;
+    refused.AddGroup(std::string(70000, 'n'), nullptr);
+    RecordedProgress none;
+    EXPECT_EQ(refused.WriteTo(OutputPath("ifx_progress_refused.u3d"), &none), IFX_E_NAME_TOO_LONG);
+    EXPECT_TRUE(none.starts.empty());
+    EXPECT_TRUE(none.reports.empty());
 }
 
 TEST(IFXWriteManager, WritesTheUnitsFactorOnlyWithItsProfileBit)
