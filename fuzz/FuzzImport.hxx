@@ -244,8 +244,8 @@ inline ModelCounts Walk(const ModelData_Model& model)
 }
 
 // Exports an imported model to output and imports that file into again. False when there is nothing to
-// export: an empty model, or one with a mesh that the core refused (the export would meet the same
-// refusal). A model that transfers must write, and what is written must import.
+// export: an empty model, one with a mesh that the core refused (the export would meet the same
+// refusal), or one with more occurrences than an export writes. A model that transfers must write, and what is written must import.
 inline bool ExportAndImport(const ModelData_Model& model, const ModelCounts& counts, const std::string& output,
                             ModelData_Model& again)
 {
@@ -254,7 +254,9 @@ inline bool ExportAndImport(const ModelData_Model& model, const ModelCounts& cou
     }
     U3D_Writer writer;
     if (!writer.Transfer(model, ModelData_SceneGraphElementFilter())) {
-        if (!model.IsEmpty()) {
+        // A few KiB of shared structure can multiply past the occurrences an export writes: such a
+        // model is refused with its reason.
+        if (!model.IsEmpty() && writer.TransferRefusal().IsEmpty()) {
             Fail("export Transfer of an imported model");
         }
         return false;
