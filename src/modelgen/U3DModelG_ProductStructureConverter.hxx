@@ -81,7 +81,8 @@ private:
     };
     // A node of few parent positions finds the next one of a parent by looking through them all, which
     // costs a bounded time per placement; a node of more has them indexed by parent on its first visit.
-    static constexpr std::size_t ScannedPositions = 16;
+    // As many as NodePlacements has bits for.
+    static constexpr std::size_t ScannedPositions = 8 * sizeof(NodePlacements::positionsTaken);
     struct ConvertedAssembly
     {
         ModelData_Assembly assembly;
