@@ -1,15 +1,15 @@
 #include <U3DModelWG_OccurrenceCounter.hxx>
 
+#include <U3DModelWG_PolyRepresentationConverter.hxx>
+
 #include <Base_Allocator.hxx>
 #include <Base_WriterParametersImpl.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_Model.hxx>
-#include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PartImpl.hxx>
 #include <ModelData_PolyRepresentation.hxx>
-#include <ModelData_PolyShapeList.hxx>
 #include <ModelData_RepresentationSelector.hxx>
 #include <ModelData_SceneGraphElementFilter.hxx>
 
@@ -358,16 +358,8 @@ U3DModelWG_OccurrenceCounter::Verdict U3DModelWG_OccurrenceCounter::Judge(const 
     const std::shared_ptr<ModelData_RepresentationSelector> selector =
         Base_WriterParametersImpl().RepresentationSelector();
     const auto triangleSets = [&selector](const ModelData_Part& part) {
-        const ModelData_PolyRepresentation representation = part.PartImpl()->Representation(selector.get());
-        if (representation.IsNull()) {
-            return std::uint64_t(0);
-        }
-        const ModelData_PolyShapeList& shapes = representation.Get();
-        std::uint64_t count = 0;
-        for (std::size_t i = 0; i < shapes.Size(); ++i) {
-            count += shapes.Element(i).TypeId() == ModelData_IndexedTriangleSet::GetTypeId() ? 1 : 0;
-        }
-        return count;
+        return U3DModelWG_PolyRepresentationConverter::TriangleSetCount(
+            part.PartImpl()->Representation(selector.get()));
     };
     const Counts counts = Count(model, filter, MaxSceneNodes, triangleSets);
     Verdict verdict;
