@@ -43,6 +43,7 @@ std::string ResolveTarget(const std::string& path, struct stat& status, bool& ex
 {
     exists = false;
     if (path.empty()) {
+        errno = ENOENT; // what the system answers for an empty name
         return std::string();
     }
     struct stat link {};

@@ -1,15 +1,15 @@
 #include <U3DModelWG_OccurrenceCounter.hxx>
 
+#include <U3DModelWG_PolyRepresentationConverter.hxx>
+
 #include <Base_Allocator.hxx>
 #include <Base_WriterParametersImpl.hxx>
 #include <ModelData_Assembly.hxx>
 #include <ModelData_Instance.hxx>
 #include <ModelData_Model.hxx>
-#include <ModelData_IndexedTriangleSet.hxx>
 #include <ModelData_Part.hxx>
 #include <ModelData_PartImpl.hxx>
 #include <ModelData_PolyRepresentation.hxx>
-#include <ModelData_PolyShapeList.hxx>
 #include <ModelData_RepresentationSelector.hxx>
 #include <ModelData_SceneGraphElementFilter.hxx>
 
@@ -28,9 +28,10 @@ namespace {
 template <typename T>
 using Vector = std::vector<T, Base_Allocator<T>>;
 
-// A target is an assembly or instance by its number, a part by its number with PartFlag, or Nothing.
+// A target is an assembly or instance by its number, or a part by its number with PartFlag. Nothing
+// stands for an element the walk skips, which is never kept as a target.
 constexpr std::uint32_t PartFlag = 0x80000000u;
-constexpr std::uint32_t Nothing = std::numeric_limits<std::uint32_t>::max(); // a target the walk skips
+constexpr std::uint32_t Nothing = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint64_t Saturated = std::numeric_limits<std::uint64_t>::max();
 
 std::uint64_t SaturatingSum(std::uint64_t a, std::uint64_t b)
@@ -53,8 +54,9 @@ struct Tally
 };
 
 // The assemblies, instances and parts that the walk can reach, each once, with what each assembly or
-// instance leads to: an assembly to its instances, an instance to its reference (targets the filter
-// keeps out lead nowhere); and the weight of each part.
+// instance leads to: an assembly to its instances, an instance to its reference (what the walk skips,
+// such as the elements the filter keeps out, is left out, so that a walk that meets a node many
+// times scans only what it enters); and the weight of each part.
 class ElementGraph
 {
 public:
@@ -70,7 +72,7 @@ public:
         : myFilter(filter), myPartWeight(partWeight)
     {
         for (const ModelData_SceneGraphElement& root : model.Roots()) {
-            roots.push_back(TargetOf(root));
+            Keep(roots, TargetOf(root));
         }
         // Nodes are numbered as they are met; each is expanded once, after its number.
         for (std::size_t n = 0; n < elements.size(); ++n) {
@@ -79,10 +81,10 @@ public:
             const std::size_t first = targets.size();
             if (nodes[n].isAssembly) {
                 for (const ModelData_Instance& instance : ModelData_Assembly::Cast(element).Instances()) {
-                    targets.push_back(TargetOf(instance));
+                    Keep(targets, TargetOf(instance));
                 }
             } else {
-                targets.push_back(TargetOf(ModelData_Instance::Cast(element).Reference()));
+                Keep(targets, TargetOf(ModelData_Instance::Cast(element).Reference()));
             }
             nodes[n].firstTarget = first;
             nodes[n].targetCount = targets.size() - first;
@@ -98,6 +100,13 @@ public:
     bool overflowed = false;
 
 private:
+    static void Keep(Vector<std::uint32_t>& into, std::uint32_t target)
+    {
+        if (target != Nothing) {
+            into.push_back(target);
+        }
+    }
+
     std::uint32_t TargetOf(const ModelData_SceneGraphElement& element)
     {
         if (element.IsNull() || !myFilter.Admits(element)) {
@@ -170,7 +179,7 @@ Vector<std::uint32_t> Components(const ElementGraph& graph)
             const ElementGraph::Node& node = graph.nodes[frame.node];
             if (frame.next < node.targetCount) {
                 const std::uint32_t target = graph.targets[node.firstTarget + frame.next++];
-                if (target == Nothing || (target & PartFlag) != 0) {
+                if ((target & PartFlag) != 0) {
                     continue;
                 }
                 if (index[target] == Unvisited) {
@@ -206,8 +215,10 @@ Vector<std::uint32_t> Components(const ElementGraph& graph)
 // The walk's visits, following the walk: depth first, an assembly already on the current path not
 // entered again. An element entered from outside its component is walked the same whatever the path
 // (nothing on the path lies in its component), so its tally is taken once and reused; inside a
-// component the paths are followed one by one, each step counted against the budget, so the path too
-// stays within the budget; a walk that would go on for ever is stopped as soon as it repeats.
+// component the paths are followed one by one, and every occurrence met there one by one (an element
+// entered, a part, an element whose tally is reused) is a step counted against the budget, so that
+// both the path and the work of scanning what each node leads to stay within the budget; a walk that
+// would go on for ever is stopped as soon as it repeats.
 class OccurrenceWalk
 {
 public:
@@ -221,9 +232,6 @@ public:
     bool Run(Tally& total)
     {
         for (const std::uint32_t root : graph.roots) {
-            if (root == Nothing) {
-                continue;
-            }
             if ((root & PartFlag) != 0) {
                 total.Add(PartTally(root));
             } else if (!Visit(root, total)) {
@@ -249,20 +257,19 @@ private:
     // Adds the visits of the node's walk, entered from outside its component, to `into`.
     bool Visit(std::uint32_t start, Tally& into)
     {
-        bool ends = Enter(start, true, into);
+        bool ends = Enter(start, true, false, into);
         while (ends && !frames.empty()) {
             Frame& frame = frames.back();
             const ElementGraph::Node& node = graph.nodes[frame.node];
             if (frame.next < node.targetCount) {
                 const std::uint32_t target = graph.targets[node.firstTarget + frame.next++];
-                if (target == Nothing) {
-                    continue;
-                }
-                if ((target & PartFlag) != 0) {
-                    frame.tally.Add(PartTally(target));
-                } else {
+                // A frame entered from outside its component is scanned once; any other is scanned
+                // as often as paths lead to it, and pays for each occurrence it meets.
+                if ((target & PartFlag) == 0) {
                     const bool reusable = component[target] != component[frame.node];
-                    ends = (reusable || ++steps <= budget) && Enter(target, reusable, frame.tally);
+                    ends = Enter(target, reusable, !(reusable && frame.reusable), frame.tally);
+                } else if ((ends = frame.reusable || Step())) {
+                    frame.tally.Add(PartTally(target));
                 }
                 continue;
             }
@@ -283,11 +290,18 @@ private:
 
     Tally PartTally(std::uint32_t target) const { return Tally{1, 0, graph.partWeights[target & ~PartFlag]}; }
 
+    // Counts a step of the walk inside a component; false once the budget ran out.
+    bool Step() { return ++steps <= budget; }
+
     // False when entering the target would repeat the path so far without end: an instance met again
-    // with no assembly between, which the walk would enter forever.
-    bool Enter(std::uint32_t target, bool reusable, Tally& into)
+    // with no assembly between, which the walk would enter forever; or when the target's occurrence
+    // is `paid` for and the budget ran out.
+    bool Enter(std::uint32_t target, bool reusable, bool paid, Tally& into)
     {
         if (reusable && known[target]) {
+            if (paid && !Step()) {
+                return false;
+            }
             into.Add(tallies[target]);
             return true;
         }
@@ -301,6 +315,9 @@ private:
             if (frames[outer].assemblies == assembliesAbove) {
                 return false;
             }
+        }
+        if (paid && !Step()) {
+            return false;
         }
         innermost[target] = frames.size();
         frames.push_back(Frame{target, 0, reusable, assembliesAbove + (isAssembly ? 1 : 0), outer, Tally{0, 1, 0}});
@@ -341,16 +358,8 @@ U3DModelWG_OccurrenceCounter::Verdict U3DModelWG_OccurrenceCounter::Judge(const 
     const std::shared_ptr<ModelData_RepresentationSelector> selector =
         Base_WriterParametersImpl().RepresentationSelector();
     const auto triangleSets = [&selector](const ModelData_Part& part) {
-        const ModelData_PolyRepresentation representation = part.PartImpl()->Representation(selector.get());
-        if (representation.IsNull()) {
-            return std::uint64_t(0);
-        }
-        const ModelData_PolyShapeList& shapes = representation.Get();
-        std::uint64_t count = 0;
-        for (std::size_t i = 0; i < shapes.Size(); ++i) {
-            count += shapes.Element(i).TypeId() == ModelData_IndexedTriangleSet::GetTypeId() ? 1 : 0;
-        }
-        return count;
+        return U3DModelWG_PolyRepresentationConverter::TriangleSetCount(
+            part.PartImpl()->Representation(selector.get()));
     };
     const Counts counts = Count(model, filter, MaxSceneNodes, triangleSets);
     Verdict verdict;

@@ -20,8 +20,8 @@ namespace internal {
 // visited once per path to it, which doubles with each level. Each assembly and instance is counted
 // once and its count added wherever it occurs, so a shared structure costs its size, not its number of
 // paths. Only inside a cycle (an assembly that holds itself, directly or further down) does the walk
-// depend on the path it came by; there the paths are followed one by one, as the walk does, but never
-// past the budget.
+// depend on the path it came by; there the paths are followed one by one, as the walk does, and every
+// occurrence met on them counts against the budget, so that the count stops once that is passed.
 class QUELTU3D_EXPORT U3DModelWG_OccurrenceCounter
 {
 public:
@@ -36,7 +36,7 @@ public:
         std::uint64_t weight = 0;   // the weights of the parts visited, once per visit
         // True when the walk inside a cycle passed the budget, or would never end (an instance that
         // leads back to itself through no assembly), and counting stopped: the model visits more than
-        // budget assemblies and instances, and the counts above are only lower bounds.
+        // budget assemblies, instances and parts, and the counts above are only lower bounds.
         bool overBudget = false;
     };
 

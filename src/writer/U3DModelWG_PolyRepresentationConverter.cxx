@@ -163,6 +163,19 @@ const ModelData_PolyShapeList* NonEmptyShapes(const ModelData_PolyRepresentation
 
 } // namespace
 
+std::uint64_t U3DModelWG_PolyRepresentationConverter::TriangleSetCount(const ModelData_PolyRepresentation& representation)
+{
+    if (representation.IsNull()) {
+        return 0;
+    }
+    const ModelData_PolyShapeList& shapes = representation.Get();
+    std::uint64_t count = 0;
+    for (std::size_t i = 0; i < shapes.Size(); ++i) {
+        count += IsTriangleSet(shapes.Element(i)) ? 1 : 0;
+    }
+    return count;
+}
+
 IFXAuthorGeomCompileParams U3DModelWG_PolyRepresentationConverter::CompileParameters()
 {
     IFXAuthorGeomCompileParams parameters;

@@ -9,6 +9,7 @@
 
 #include <IFXAuthorGeomCompileParams.hxx>
 
+#include <cstdint>
 #include <memory>
 
 class IFXNode;
@@ -43,6 +44,9 @@ public:
     static IFXNode* Convert(const ModelData_PolyRepresentation& representation, const Base_UTF16String& nodeName,
                             U3DModelWG_UniqueNameGenerator& nameGenerator, IFXSceneGraph* sceneGraph,
                             const std::shared_ptr<IFXVector4>& partColor, U3DModelWG_MeshResourceCache* cache);
+
+    // The model nodes that Convert makes at most for the representation: one per triangle set.
+    static std::uint64_t TriangleSetCount(const ModelData_PolyRepresentation& representation);
 
     // The block every compilation of an export takes: the library's defaults with progressive (CLOD)
     // generation switched off.

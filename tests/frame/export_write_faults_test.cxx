@@ -94,6 +94,9 @@ TEST(ExportWriteFaults, TargetsThatAreNoRegularFileAreRefusedAndKept)
     EXPECT_FALSE(Write(folder));
     EXPECT_TRUE(fs::is_directory(folder) && fs::is_empty(folder));
     EXPECT_FALSE(Write(longName));
+    errno = 0;
+    EXPECT_FALSE(Write(""));
+    EXPECT_EQ(errno, ENOENT);
     EXPECT_EQ(Entries(directory), (std::set<std::string>{"pipe.u3d", "folder.u3d"}));
     if (fs::exists("/dev/full")) {
         EXPECT_FALSE(Write("/dev/full"));

@@ -199,6 +199,45 @@ TEST(WriterOccurrences, PathsInsideACycleAreFollowedOnlyUpToTheBudget)
     loop.SetReference(ModelData_SceneGraphElement());
 }
 
+TEST(WriterOccurrences, InsideACycleThePartsMetCountAgainstTheBudget)
+{
+    // Assemblies that each hold all others and many parts: every path inside the cycle meets the
+    // parts of each assembly on it again. Counting only the assemblies and instances entered, the
+    // count would scan hundreds of millions of part occurrences before its budget ran out.
+    std::vector<ModelData_Instance> links;
+    const std::vector<ModelData_Assembly> complete = EachHoldingAllOthers(10, links);
+    for (ModelData_Assembly assembly : complete) {
+        const ModelData_Part part = MakePart("Many");
+        for (int i = 0; i < 20000; ++i) {
+            assembly.AddInstance(ModelData_Instance(part));
+        }
+    }
+    const ModelData_SceneGraphElementFilter all;
+    EXPECT_TRUE(U3DModelWG_OccurrenceCounter::Count(Roots({complete[0]}), all, 100000).overBudget);
+    EXPECT_EQ(U3DModelWG_OccurrenceCounter::Judge(Roots({complete[0]}), all).refusal,
+              "the model has more than 2000000 occurrences of assemblies, instances, parts and triangle sets; at "
+              "most 2000000 are exported");
+    Cut(links);
+
+    // Two assemblies holding each other, a hundred parts each: the walk from one enters the other
+    // once and meets its hundred parts inside the cycle, where only four assemblies and instances
+    // are entered; a budget of 50 is passed.
+    ModelData_Assembly a("A"), b("B");
+    for (int i = 0; i < 100; ++i) {
+        a.AddInstance(ModelData_Instance(MakePart("Pa")));
+        b.AddInstance(ModelData_Instance(MakePart("Pb")));
+    }
+    std::vector<ModelData_Instance> pair{ModelData_Instance(b), ModelData_Instance(a)};
+    a.AddInstance(pair[0]);
+    b.AddInstance(pair[1]);
+    const auto within = U3DModelWG_OccurrenceCounter::Count(Roots({a}), all, 1000);
+    EXPECT_FALSE(within.overBudget);
+    EXPECT_EQ(within.parts, 200u);
+    EXPECT_EQ(within.elements, 204u);
+    EXPECT_TRUE(U3DModelWG_OccurrenceCounter::Count(Roots({a}), all, 50).overBudget);
+    Cut(pair);
+}
+
 TEST(WriterOccurrences, TheReasonNamesTheCountAndTheLimit)
 {
     const ModelData_SceneGraphElementFilter all;

@@ -283,17 +283,50 @@ void CIFXU3DBlockWriter::AppendNodeChain(Bytes& out, const NodeRecord& node)
     StoreZeros(at, PaddingTo4(layout.nodeDataSize));
 }
 
+namespace {
+
+// The shading descriptions of a mesh's declaration. Every one states the same arrays, so that a
+// reader that decides the corner indices by the shading and one that decides them by the counts
+// agree.
+struct DeclaredShading
+{
+    explicit DeclaredShading(const IFXAuthorMeshDesc& desc)
+        : count(std::max<std::uint32_t>(desc.materialCount, 1)),
+          attributes((desc.diffuseColorCount ? DiffuseColorsShading : 0) |
+                     (desc.specularColorCount ? SpecularColorsShading : 0)),
+          textureLayers(desc.textureCoordCount ? 1 : 0)
+    {
+    }
+
+    // The declaration's data without its padding: the name, nine counts, the shading descriptions,
+    // two resolutions, three qualities, five inverse quantisations, three normal parameters and the
+    // bone count.
+    std::uint64_t DeclarationDataSize(std::string_view name) const
+    {
+        return 2 + name.size() + 9 * 4 + std::uint64_t(count) * (3 + textureLayers) * 4 + (2 + 3 + 5 + 3 + 1) * 4;
+    }
+
+    std::uint32_t count;
+    std::uint32_t attributes;
+    std::uint32_t textureLayers;
+};
+
+} // namespace
+
+std::uint64_t CIFXU3DBlockWriter::ResourceChainSize(std::string_view name, const IFXAuthorCLODMesh& mesh)
+{
+    const std::uint64_t declarationSize = DeclaredShading(mesh.GetMeshDesc()).DeclarationDataSize(name);
+    const std::uint64_t chainHeader = 2 + name.size() + 4 + 4;
+    return BlockHeaderSize + chainHeader + PaddingTo4(chainHeader) + 4 + BlockHeaderSize + declarationSize +
+           PaddingTo4(declarationSize);
+}
+
 void CIFXU3DBlockWriter::AppendResourceChain(Bytes& out, std::string_view name,
                                              const IFXAuthorCLODMesh& mesh,
                                              const IFXCLODResourceParams& params)
 {
     const IFXAuthorMeshDesc desc = mesh.GetMeshDesc();
-    const std::uint32_t shadingCount = std::max<std::uint32_t>(desc.materialCount, 1);
-    // Every shading description states the same arrays, so that a reader that decides the
-    // corner indices by the shading and one that decides them by the counts agree.
-    const std::uint32_t shadingAttributes = (desc.diffuseColorCount ? DiffuseColorsShading : 0) |
-                                            (desc.specularColorCount ? SpecularColorsShading : 0);
-    const std::uint32_t textureLayers = desc.textureCoordCount ? 1 : 0;
+    const DeclaredShading shading(desc);
 
     IFXBitStreamEncoder encoder;
     encoder.WriteString(name);
@@ -305,11 +338,11 @@ void CIFXU3DBlockWriter::AppendResourceChain(Bytes& out, std::string_view name,
     encoder.WriteU32(desc.diffuseColorCount);
     encoder.WriteU32(desc.specularColorCount);
     encoder.WriteU32(desc.textureCoordCount);
-    encoder.WriteU32(shadingCount);
-    for (std::uint32_t s = 0; s < shadingCount; ++s) {
-        encoder.WriteU32(shadingAttributes);
-        encoder.WriteU32(textureLayers);
-        if (textureLayers) {
+    encoder.WriteU32(shading.count);
+    for (std::uint32_t s = 0; s < shading.count; ++s) {
+        encoder.WriteU32(shading.attributes);
+        encoder.WriteU32(shading.textureLayers);
+        if (shading.textureLayers) {
             encoder.WriteU32(TextureCoordDimension);
         }
         encoder.WriteU32(s); // original shading id

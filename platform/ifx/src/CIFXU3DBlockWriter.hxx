@@ -64,6 +64,8 @@ public:
     // A node modifier chain holding the node's group or model node block. Its values are all
     // plain, so the bytes are laid out directly, as an encoder would put them.
     static void AppendNodeChain(Bytes& out, const NodeRecord& node);
+    // Size of the model resource modifier chain that AppendResourceChain adds for the mesh.
+    static std::uint64_t ResourceChainSize(std::string_view name, const IFXAuthorCLODMesh& mesh);
     // A model resource modifier chain holding the mesh's CLOD mesh declaration.
     static void AppendResourceChain(Bytes& out, std::string_view name, const IFXAuthorCLODMesh& mesh,
                                     const IFXCLODResourceParams& params);

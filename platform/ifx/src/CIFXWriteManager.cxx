@@ -446,7 +446,7 @@ private:
     std::uint64_t byteCount = 0;
 };
 
-// The resource blocks. The declarations are sized before anything is written and laid out again
+// The resource blocks. The declarations are sized before anything is written and laid out only
 // as they go to the buffer, a piece at a time, so that they are never held together; each
 // continuation is laid out beforehand as its block header and its data, as its size is known only
 // once it is encoded.
@@ -517,7 +517,6 @@ std::uint64_t ResourceUnits(IFXPalette& resources)
 IFXResult LayOutResources(IFXPalette& resources, ResourceBlocks& layout, const ProgressReport& report)
 {
     const std::uint32_t count = resources.GetCount();
-    Bytes scratch;
     for (std::uint32_t id = 1; id < count; ++id) {
         Held<IFXAuthorCLODResource> resource;
         Held<IFXAuthorCLODMesh> mesh;
@@ -531,9 +530,7 @@ IFXResult LayOutResources(IFXPalette& resources, ResourceBlocks& layout, const P
         }
         IFXReserveOneMore(layout.declared);
         layout.declared.push_back(ResourceBlocks::Declared{resource.Get(), mesh.Get(), nameRef});
-        scratch.clear();
-        layout.AppendDeclaration(scratch, layout.declared.back());
-        layout.declarationBytes += scratch.size();
+        layout.declarationBytes += CIFXU3DBlockWriter::ResourceChainSize(layout.names.View(nameRef), *mesh.Get());
         report.Done(1);
         layout.continuations.emplace_back();
         auto& block = layout.continuations.back();
