@@ -245,7 +245,8 @@ inline ModelCounts Walk(const ModelData_Model& model)
 
 // Exports an imported model to output and imports that file into again. False when there is nothing to
 // export: an empty model, one with a mesh that the core refused (the export would meet the same
-// refusal), or one with more occurrences than an export writes. A model that transfers must write, and what is written must import.
+// refusal), or one with more occurrences than an export writes. A model that transfers must write,
+// and what is written must import.
 inline bool ExportAndImport(const ModelData_Model& model, const ModelCounts& counts, const std::string& output,
                             ModelData_Model& again)
 {
