@@ -60,6 +60,47 @@ private:
     IFXWriteProgress* progress;
 };
 
+// Blocks handed to the write buffer in pieces of about OutputChunkBytes: a small file's blocks go
+// out at once, a large one's a chunk at a time. Each block counts as done once its chunk is out.
+class ChunkedOutput
+{
+public:
+    ChunkedOutput(IFXWriteBuffer& writeBuffer, std::uint64_t totalBytes, const ProgressReport& progressReport)
+        : buffer(writeBuffer), report(progressReport)
+    {
+        chunk.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(totalBytes, OutputChunkBytes + OutputChunkBytes / 4)));
+    }
+
+    // Where the next block is appended; BlockAdded follows.
+    Bytes& Room() { return chunk; }
+
+    IFXResult BlockAdded()
+    {
+        ++blocksInChunk;
+        return chunk.size() >= OutputChunkBytes ? Flush() : IFX_OK;
+    }
+
+    IFXResult Flush()
+    {
+        if (chunk.empty()) {
+            return IFX_OK;
+        }
+        const IFXResult result = buffer.Write(chunk.data(), chunk.size());
+        if (IFXSucceeded(result)) {
+            chunk.clear();
+            report.Done(blocksInChunk);
+            blocksInChunk = 0;
+        }
+        return result;
+    }
+
+private:
+    IFXWriteBuffer& buffer;
+    const ProgressReport& report;
+    Bytes chunk;
+    std::uint64_t blocksInChunk = 0;
+};
+
 // Holds one counted reference and gives it back when it goes.
 template <typename T>
 class Held
@@ -405,35 +446,18 @@ public:
     // Reports each node block as done when the chunk that holds it has gone to the buffer.
     IFXResult Emit(IFXWriteBuffer& buffer, const ProgressReport& report)
     {
-        if (order.empty()) {
-            return IFX_OK;
-        }
-        Bytes chunk;
-        // A small file's blocks fit at once; a large one's go out a chunk at a time.
-        chunk.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(byteCount, OutputChunkBytes + OutputChunkBytes / 4)));
-        std::uint64_t blocksInChunk = 0;
+        ChunkedOutput output(buffer, byteCount, report);
         for (const std::uint32_t position : order) {
             IFXResult result = describer->Describe(position, record);
+            if (IFXSucceeded(result)) {
+                CIFXU3DBlockWriter::AppendNodeChain(output.Room(), record);
+                result = output.BlockAdded();
+            }
             if (IFXFailed(result)) {
                 return result;
             }
-            CIFXU3DBlockWriter::AppendNodeChain(chunk, record);
-            ++blocksInChunk;
-            if (chunk.size() >= OutputChunkBytes) {
-                result = buffer.Write(chunk.data(), chunk.size());
-                if (IFXFailed(result)) {
-                    return result;
-                }
-                chunk.clear();
-                report.Done(blocksInChunk);
-                blocksInChunk = 0;
-            }
         }
-        const IFXResult result = chunk.empty() ? IFX_OK : buffer.Write(chunk.data(), chunk.size());
-        if (IFXSucceeded(result)) {
-            report.Done(blocksInChunk);
-        }
-        return result;
+        return output.Flush();
     }
 
 private:
@@ -471,21 +495,19 @@ struct ResourceBlocks
                                                 entry.resource->GetParams());
     }
 
+    // The declarations were reported as done when laid out.
     IFXResult EmitDeclarations(IFXWriteBuffer& buffer) const
     {
-        Bytes chunk;
-        chunk.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(declarationBytes, OutputChunkBytes + OutputChunkBytes / 4)));
+        const ProgressReport reported(nullptr);
+        ChunkedOutput output(buffer, declarationBytes, reported);
         for (const Declared& entry : declared) {
-            AppendDeclaration(chunk, entry);
-            if (chunk.size() >= OutputChunkBytes) {
-                const IFXResult result = buffer.Write(chunk.data(), chunk.size());
-                if (IFXFailed(result)) {
-                    return result;
-                }
-                chunk.clear();
+            AppendDeclaration(output.Room(), entry);
+            const IFXResult result = output.BlockAdded();
+            if (IFXFailed(result)) {
+                return result;
             }
         }
-        return chunk.empty() ? IFX_OK : buffer.Write(chunk.data(), chunk.size());
+        return output.Flush();
     }
 };
 
